@@ -1,0 +1,78 @@
+#include "platform/window.h"
+
+#include <thread>
+
+#include "platform/viewport.h"
+#include "runtime/frame_clock.h"
+
+namespace platform {
+namespace {
+
+using runtime::display_size;
+
+/// With no display SDL falls back on a driver that shows nothing, and calls that success.
+bool display_is_real() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+runtime::Size opening_size() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return display_size;
+    const Viewport fitted({usable.w, usable.h});
+    if (fitted.scale() >= 1) return display_size;
+    return {fitted.to_window(display_size.width), fitted.to_window(display_size.height)};
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, const Assets& assets) : painter_(assets) {
+    if (!video_ || !display_is_real()) throw std::runtime_error("no display to open a window on");
+    // The click that gives the window the focus may well be a clock press.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+    const runtime::Size size = opening_size();
+    window_.reset(checked(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        "cannot open a window"));
+}
+
+void Window::run(runtime::Runtime& runtime) {
+    using Clock = std::chrono::steady_clock;
+    runtime::FrameClock frames(Clock::now());
+    runtime::DrawList list;
+    while (!runtime.ended()) {
+        runtime.draw(list);
+        present(list);
+        std::this_thread::sleep_until(frames.next_due());
+        take_events(runtime);
+        for (int due = frames.take_due(Clock::now()); due > 0; --due) runtime.step();
+    }
+}
+
+void Window::take_events(runtime::Runtime& runtime) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) runtime.end_program();
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            painter_.invalidate();
+        }
+        runtime::Size size;
+        SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+        if (const auto input = input_.translate(event, size)) runtime.post(*input);
+    }
+}
+
+void Window::present(const runtime::DrawList& list) {
+    SDL_Surface* surface = checked(SDL_GetWindowSurface(window_.get()), "cannot paint the window");
+    const SDL_Rect area = painter_.paint(list, *surface);
+    if (!SDL_RectEmpty(&area)) SDL_UpdateWindowSurfaceRects(window_.get(), &area, 1);
+}
+
+void Window::show(std::string_view message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.get()),
+                             std::string(message).c_str(), window_.get());
+}
+
+}  // namespace platform

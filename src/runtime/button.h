@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "runtime/runtime.h"
+
+namespace runtime {
+
+/// A control with a pressed frame. It springs back when the finger lifts, wherever that happens,
+/// and acts when the finger lifts on it, wherever the press began.
+class Button : public SpriteObject {
+public:
+    using SpriteObject::SpriteObject;
+
+    void on_release() final {
+        spring_back();
+        activate();
+    }
+
+    void on_frame_end() final {
+        if (!runtime().pointer_down()) spring_back();
+    }
+
+protected:
+    virtual void activate() {}
+
+    bool pushed_down() const { return at_rest_.has_value(); }
+
+    void push_down(int pressed_frame, const Sound& click) {
+        runtime().audio().play(click);
+        at_rest_ = sprite;
+        sprite.show(pressed_frame);
+    }
+
+private:
+    void spring_back() {
+        if (at_rest_) sprite = *std::exchange(at_rest_, std::nullopt);
+    }
+
+    std::optional<Sprite> at_rest_;
+};
+
+}  // namespace runtime
