@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "support/banco.h"
+
+namespace nocteval {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+struct Clocks : testing::Test, Banco {
+    void empezar_con(const std::string& ritmo) { tocar(ritmo + " empezar_partida pausa_marcha"); }
+
+    /// What the digits of that side's clock spell.
+    std::string lectura(const std::string& bando) {
+        const auto cifra = [&](const std::string& nombre) {
+            const runtime::Sprite& digito = sprite(nombre + "_digital_" + bando);
+            return digito.image->lettering->text(digito.frame);
+        };
+        return cifra("horas") + cifra("minutos") + ':' + cifra("segundos");
+    }
+    std::string lecturas() { return lectura("blancas") + ' ' + lectura("negras"); }
+};
+
+TEST_F(Clocks, SuddenDeathLosesASecondEveryThirtyFrames) {
+    tocar("90_minutos empezar_partida");
+    esperar_segundos(5);
+    EXPECT_THAT(textos(), IsSupersetOf({"Clasic System", "Rate of play: 90 Minutes ",
+                                        "To start game click on the clock"}));
+    tocar("reloj_negras retroceder_negras pausa_marcha");
+    esperar_fotogramas(29);
+    EXPECT_EQ(lecturas(), "1:30:00 1:30:00");
+    esperar_fotogramas(1);
+    EXPECT_EQ(lecturas(), "1:29:59 1:30:00");
+    esperar_segundos(29 * 60);
+    EXPECT_EQ(lectura("blancas"), "1:00:59");
+    esperar_segundos(51 * 60);
+    jugar("e2e4");
+    esperar_segundos(2);
+    EXPECT_EQ(lecturas(), "9:59 1:29:58");
+}
+
+TEST_F(Clocks, FischerAddsToThePresser) {
+    empezar_con("90_minutos incremento_10_segundos");
+    EXPECT_THAT(textos(), IsSupersetOf({"Fischer System", "Rate of play: 90 + ", "Am.: 10 Sc. "}));
+    esperar_segundos(30 * 60 + 5);
+    jugar("e2e4 e7e5");
+    EXPECT_EQ(lecturas(), "1:00:05 1:30:10");
+}
+
+TEST_F(Clocks, TheHourglassGivesTheTimeUsedToTheOtherSide) {
+    empezar_con("reloj_arena_1_minuto");
+    EXPECT_THAT(textos(), IsSupersetOf({"Hourglass", "Rate of play: 60 Seconds"}));
+    esperar_segundos(7);
+    jugar("e2e4");
+    EXPECT_EQ(lecturas(), "0:53 1:07");
+    esperar_segundos(65);
+    jugar("e7e5 g1f3");
+    EXPECT_EQ(lecturas(), "1:58 0:02");
+}
+
+TEST_F(Clocks, TheGongGivesEachMoveItsOwnTimeAndWarnsBeforeTheFlagFalls) {
+    empezar_con("sistema_gong_30_segundos");
+    EXPECT_THAT(textos(), IsSupersetOf({"Gong System", "Rate of play: 30 Seconds."}));
+    esperar_segundos(20);
+    jugar("e2e4");
+    EXPECT_EQ(lecturas(), "0:30 0:30");
+    esperar_segundos(14);
+    EXPECT_THAT(audio.loops, IsEmpty());
+    esperar_segundos(1);
+    EXPECT_THAT(audio.loops, ElementsAre("latido_corazon"));
+    esperar_segundos(11);
+    EXPECT_THAT(audio.loops, ElementsAre("latido_corazon"));
+    esperar_segundos(1);
+    EXPECT_THAT(audio.loops, ElementsAre("alarma", "latido_corazon"));
+
+    esperar_segundos(3);
+    EXPECT_THAT(audio.loops, IsEmpty());
+    EXPECT_EQ(audio.last_played, "gong");
+    EXPECT_THAT(textos(), Contains("TIME"));
+    tocar("pausa_marcha pausa_marcha ver_las_piezas ver_las_piezas");
+    esperar_segundos(3);
+    EXPECT_EQ(lecturas(), "0:30 0:00");
+    EXPECT_EQ(turno(), 9);
+}
+
+TEST(Warnings, StopWithThePauseANewGameAndTheMenu) {
+    for (const char* boton : {"pausa_marcha", "partida_blancas_nueva", "menu_inicial"}) {
+        Banco banco(posicion_de_salida);
+        banco.esperar_segundos(298);
+        ASSERT_EQ(banco.audio.loops.size(), 2u);
+        banco.tocar(boton);
+        EXPECT_THAT(banco.audio.loops, IsEmpty()) << boton;
+    }
+}
+
+TEST_F(Clocks, StandStillWhilePausedOrShownAndThenBeginAWholeSecond) {
+    tocar("empezar_partida ver_las_piezas pausa_marcha ver_las_piezas");
+    EXPECT_EQ(turno(), 4);
+    tocar("pausa_marcha");
+    arrastrar("e2e4");
+    const std::tuple<const char*, int, const char*> pasos[] = {
+        {"pausa_marcha", 16, ""},       {"reloj_blancas", 16, ""},
+        {"retroceder_blancas", 16, ""}, {"ver_las_piezas", 8, ""},
+        {"pausa_marcha", 8, ""},        {"ver_las_piezas", 16, ""},
+        {"pausa_marcha", 2, "blancas"}, {"reloj_negras", 2, "blancas"},
+        {"reloj_blancas", 3, "negras"}, {"ver_las_piezas", 8, ""},
+        {"ver_las_piezas", 3, "negras"}};
+    for (const auto& [boton, esperado, en_marcha] : pasos) {
+        tocar(boton);
+        EXPECT_EQ(turno(), esperado) << boton;
+        EXPECT_EQ(relojes_en_marcha(), en_marcha) << boton;
+    }
+    esperar_fotogramas(29);
+    EXPECT_EQ(lecturas(), "5:00 5:00");
+    esperar_fotogramas(1);
+    EXPECT_EQ(lecturas(), "5:00 4:59");
+}
+
+TEST_F(Clocks, ShowWhoseTurnItIsAndThatAMoveWaits) {
+    const auto luces = [this] {
+        return std::tuple(sprite("reloj_digital").image->name, sprite("reloj_blancas").image->name,
+                          sprite("reloj_negras").image->name, sprite("linea_colores").period);
+    };
+    const std::tuple juegan_blancas("reloj_juegan_blancas", "reloj_rojo_inicial", "reloj_rojo", 0);
+    empezar_con("");
+    EXPECT_EQ(luces(), juegan_blancas);
+    arrastrar("e2e4");
+    EXPECT_EQ(luces(), std::tuple("reloj_juegan_blancas", "reloj_verde_inicial", "reloj_rojo", 2));
+    tocar("retroceder_blancas");
+    EXPECT_EQ(luces(), juegan_blancas);
+    jugar("e2e4");
+    EXPECT_EQ(audio.last_played, "botonera_reloj");
+    EXPECT_EQ(luces(), std::tuple("reloj_juegan_negras", "reloj_rojo", "reloj_rojo_inicial", 0));
+}
+
+TEST_F(Clocks, AButtonSpringsBackWhenTheFingerSlidesOff) {
+    empezar_con("");
+    pulsar(sprite("pausa_marcha").position);
+    EXPECT_EQ(sprite("pausa_marcha").frame, 3);
+    soltar(centro("e4"));
+    EXPECT_EQ(sprite("pausa_marcha").frame, 2);
+    EXPECT_EQ(turno(), 1);
+}
+
+}  // namespace
+}  // namespace nocteval

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "screens/ritmos.h"
+#include "support/banco.h"
+#include "support/canvas.h"
+
+namespace nocteval {
+namespace {
+
+using runtime::Rect;
+
+TEST(Painter, PaintingOnlyWhatChangedGivesThePixelsOfAFreshPainting) {
+    const runtime::Size size{901, 500};
+    Canvas canvas(size);
+    Banco banco("8/P7/7k/8/8/8/8/K7 w");
+    const std::function<void()> steps[] = {[&] { banco.pulsar(centro("a7")); },
+                                           [&] { banco.llevar({1270, 3}); },
+                                           [&] { banco.soltar(centro("b5")); },
+                                           [&] { banco.arrastrar("a7a8"); },
+                                           [&] { banco.esperar_segundos(1); },
+                                           [&] { banco.tocar("elegir_dama_blanca ver_las_piezas"); },
+                                           [&] { banco.tocar("menu_inicial"); }};
+    for (const auto& step : steps) {
+        step();
+        canvas.paint(banco.dibujo());
+        Canvas fresh(size);
+        fresh.paint(banco.dibujo());
+        ASSERT_TRUE(same_pixels(
+            {0, 0, size.width, size.height}, [&](int x, int y) { return canvas.rgb(x, y); },
+            [&](int x, int y) { return fresh.rgb(x, y); }))
+            << "step " << &step - steps;
+    }
+}
+
+TEST(Painter, PaintsNothingWhileNothingChangesAndLittleForATick) {
+    Canvas canvas;
+    Banco banco(posicion_de_salida);
+    canvas.paint(banco.dibujo());
+    banco.esperar_fotogramas(29);
+    EXPECT_EQ(canvas.paint(banco.dibujo()).w, 0);
+    banco.esperar_fotogramas(1);
+    const SDL_Rect tick = canvas.paint(banco.dibujo());
+    EXPECT_GT(tick.w, 0);
+    EXPECT_LT(tick.w * tick.h, 188 * 70);
+    canvas.painter.invalidate();
+    EXPECT_EQ(canvas.paint(banco.dibujo()).w, 1280);
+}
+
+TEST(Painter, EachDrawnSquareIsTheOneThatATouchThereSnapsTo) {
+    Canvas canvas;
+    canvas.paint(Banco(posicion_de_salida).dibujo());
+    for (int escaque = 1; escaque <= 64; ++escaque) {
+        const Casilla square = Casilla::de_escaque(escaque);
+        const Rect zone = square.zona();
+        for (const Punto corner : {Punto{zone.x, zone.y}, {zone.right() - 1, zone.bottom() - 1}}) {
+            const bool dark = (canvas.rgb(corner.x, corner.y) & 0xFF) < 0x80;
+            EXPECT_EQ(dark, (square.letra + square.numero) % 2 == 0) << nombre_de(square);
+            EXPECT_EQ(Casilla::bajo(corner), square);
+        }
+    }
+}
+
+/// Each text that begins in one of the boxes must end in it too, and no two texts may overlap.
+void expect_tidy_texts(Canvas& canvas, Banco& banco, std::initializer_list<Rect> boxes) {
+    const runtime::DrawList list = banco.dibujo();
+    std::vector<SDL_Rect> areas;
+    for (const runtime::DrawCommand& command : list.commands()) {
+        const auto* text = std::get_if<runtime::TextCommand>(&command);
+        // A digit's box holds blank margins, which do reach into its neighbours'.
+        if (!text || text->font == fuente::digitos) continue;
+        const SDL_Rect area = canvas.painter.area_of(command);
+        for (const Rect box : boxes) {
+            EXPECT_TRUE(!box.contains(text->at) ||
+                        (box.contains({area.x, area.y}) &&
+                         box.contains({area.x + area.w, area.y + area.h})))
+                << text->text;
+        }
+        for (const SDL_Rect& other : areas)
+            EXPECT_FALSE(SDL_HasIntersection(&area, &other)) << text->text;
+        areas.push_back(area);
+    }
+}
+
+TEST(Layout, EveryTextStaysInItsBoxAndTouchesNoOther) {
+    Canvas canvas;
+    for (const OpcionDeRitmo& opcion : opciones_de_ritmo) {
+        Banco banco;
+        banco.tocar("90_minutos");
+        banco.tocar(opcion.nombre);
+        expect_tidy_texts(canvas, banco,
+                          {{730, 350, 500, 162}, {24, 350, 692, 162}, {24, 520, 980, 230}});
+        banco.tocar("empezar_partida");
+        banco.partida().mensajes_tablero = {MensajeError::deja_al_rey_en_jaque,
+                                            ResultadoPartida::tablas};
+        expect_tidy_texts(canvas, banco, {{204, 149, 70, 507}, {46, 334, 60, 136}});
+    }
+    Banco banco;
+    banco.tocar("llama_manual");
+    for (int page = 0; page < 7; ++page) {
+        expect_tidy_texts(canvas, banco, {{170, 90, 385, 640}, {580, 90, 390, 640}});
+        banco.tocar("mas");
+    }
+}
+
+}  // namespace
+}  // namespace nocteval

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/input.h"
+#include "platform/local_ads.h"
+#include "platform/mixer.h"
+#include "resources/recursos.h"
+#include "support/scratch_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace nocteval;
+using runtime::InputEvent;
+using Kind = InputEvent::Kind;
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event event{};
+    event.button.type = type;
+    event.button.which = which;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x) {
+    SDL_Event event{};
+    event.tfinger.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = 0.5F;
+    return event;
+}
+
+SDL_Event key(SDL_Keycode code) {
+    SDL_Event event{};
+    event.key.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    return event;
+}
+
+TEST(Input, HasOnePointerMappedThroughTheLetterbox) {
+    // Half the scale, with a margin of 80 pixels on either side.
+    const runtime::Size window{800, 400};
+    const std::pair<SDL_Event, std::optional<InputEvent>> events[] = {
+        {mouse(SDL_MOUSEBUTTONDOWN, 90, 10, SDL_BUTTON_RIGHT), {}},
+        {mouse(SDL_MOUSEBUTTONDOWN, 90, 10), {{Kind::press, {21, 21}}}},
+        {finger(SDL_FINGERDOWN, 1, 0.5F), {}},
+        {mouse(SDL_MOUSEBUTTONUP, -20, 500), {{Kind::release, {-199, 1001}}}},
+        {finger(SDL_FINGERUP, 1, 0.5F), {}},
+        {mouse(SDL_MOUSEBUTTONDOWN, 400, 200, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), {}},
+        {finger(SDL_FINGERDOWN, 2, 0.5F), {{Kind::press, {641, 401}}}},
+        {finger(SDL_FINGERDOWN, 3, 0.75F), {}},
+        {finger(SDL_FINGERUP, 3, 0.75F), {}},
+        {finger(SDL_FINGERMOTION, 2, 0.25F), {{Kind::move, {241, 401}}}},
+        {finger(SDL_FINGERUP, 2, 0.25F), {{Kind::release, {241, 401}}}},
+        {key(SDLK_SPACE), {}},
+        {key(SDLK_AC_BACK), {{Kind::back_key}}},
+    };
+    InputTranslator translator;
+    for (const auto& step : events) {
+        EXPECT_EQ(translator.translate(step.first, window), step.second)
+            << "event " << &step - events;
+    }
+}
+
+TEST(Assets, ADamagedFileIsNamedAtTheStart) {
+    for (const fs::path file :
+         {"images/mas.2.svg", "images/tablero_peque_o.png", "sounds/gong.wav"}) {
+        const ScratchFolder folder;
+        fs::copy(assets_folder(), folder.path(), fs::copy_options::recursive);
+        fs::resize_file(folder.path() / file, fs::file_size(folder.path() / file) / 2);
+        EXPECT_THAT(
+            [&] { Assets(folder.path(), imagen::todas, sonido::todos); },
+            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file.stem().string())));
+    }
+}
+
+TEST(Sounds, DoNotClipAndBeginAndEndInSilence) {
+    const Assets assets(assets_folder(), {}, sonido::todos);
+    for (const auto& [name, wav] : assets.sounds()) {
+        const std::size_t data = wav.find("data") + 8;
+        std::vector<Sint16> samples((wav.size() - data) / 2);
+        std::memcpy(samples.data(), &wav[data], samples.size() * 2);
+        const auto [lowest, highest] = std::ranges::minmax(samples);
+        EXPECT_THAT(std::max<int>(-lowest, highest),
+                    testing::AllOf(testing::Gt(5000), testing::Lt(30000)))
+            << name;
+        EXPECT_EQ(std::pair(samples.front(), samples.back()), (std::pair<Sint16, Sint16>(0, 0)))
+            << name;
+    }
+}
+
+TEST(Mixer, LoopsUntilStoppedAndIsSilentWithoutADevice) {
+    const Assets assets(assets_folder(), {}, sonido::todos);
+    for (const auto& [driver, sounds] : {std::pair{"dummy", true}, {"none", false}}) {
+        SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+        Mixer mixer(assets);
+        mixer.loop(sonido::latido_corazon);
+        mixer.loop(sonido::alarma);
+        mixer.play(sonido::coge_pieza);
+        mixer.stop(sonido::alarma);
+        EXPECT_FALSE(mixer.is_playing(sonido::alarma));
+        EXPECT_EQ(mixer.is_playing(sonido::latido_corazon), sounds);
+        mixer.stop_all();
+        EXPECT_FALSE(mixer.is_playing(sonido::latido_corazon));
+    }
+}
+
+std::vector<runtime::Rect> boxes_of(const LocalAds& ads) {
+    runtime::DrawList list;
+    ads.draw(list);
+    std::vector<runtime::Rect> boxes;
+    for (const auto& command : list.commands())
+        boxes.push_back(std::get<runtime::PictureCommand>(command).box);
+    return boxes;
+}
+
+TEST(LocalAds, ServeTheFoldersPicturesOnALaterFrameOrReportThatTheyCannot) {
+    const ScratchFolder spoilt;
+    std::ofstream(spoilt.path() / "banner.png") << "not a picture";
+    for (const auto& [folder, loads] :
+         {std::pair{assets_folder() / "ads", true}, {spoilt.path(), false}, {"", false}}) {
+        SCOPED_TRACE(folder);
+        LocalAds ads(folder);
+        ads.initialise("unit");
+        ads.add_banner("unit", 5, {60, 60});
+        ads.load_interstitial();
+        EXPECT_TRUE(ads.take_reports().empty());
+        EXPECT_TRUE(boxes_of(ads).empty());
+        EXPECT_THAT(ads.take_reports(),
+                    testing::ElementsAre(
+                        testing::FieldsAre("banner_load", loads, loads ? 120 : 0, loads ? 600 : 0),
+                        testing::FieldsAre("interstitial_load", loads, 0, 0)));
+        EXPECT_TRUE(ads.take_reports().empty());
+
+        ads.move_banner({1060, 100});
+        ads.show_interstitial();
+        const std::vector<runtime::Rect> both{{1060, 100, 120, 600}, {0, 0, 1280, 800}};
+        EXPECT_EQ(boxes_of(ads), loads ? both : std::vector<runtime::Rect>());
+        ads.close_interstitial();
+        ads.remove_banner();
+        EXPECT_TRUE(boxes_of(ads).empty());
+    }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,159 @@
+#include "runtime/runtime.h"
+
+#include <gmock/gmock.h>
+
+#include "runtime/frame_clock.h"
+#include "runtime/line_breaks.h"
+#include "support/fakes.h"
+
+namespace runtime {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Kind = InputEvent::Kind;
+
+constexpr Image square{"square", {100, 100}, 2};
+constexpr Point left{50, 50};
+constexpr Point right{250, 50};
+
+/// Writes down what it hears.
+struct Probe : SpriteObject {
+    Probe(Runtime& runtime, std::string_view name, Point at)
+        : SpriteObject(runtime, name, square, at) {}
+
+    void note(const std::string& event) {
+        runtime().log().write(std::string(name()) + ' ' + event);
+    }
+
+    void on_press() override {
+        when_pressed();
+        note("press");
+    }
+    void on_release() override { note("release"); }
+    void on_timer() override { note("timer"); }
+    void on_destroy() override { note("destroy"); }
+
+    std::function<void()> when_pressed = [] {};
+};
+
+struct RuntimeTest : testing::Test, fakes::Machine {
+    static Screen screen(std::string_view name) {
+        return {name, [](Runtime& runtime, Entry) {
+                    runtime.create<Probe>("a", left);
+                    runtime.create<Probe>("b", right);
+                }};
+    }
+
+    Probe& probe(std::string_view name) { return dynamic_cast<Probe&>(*runtime.find(name)); }
+
+    fakes::Lines frame(std::initializer_list<InputEvent> input = {}) {
+        for (const InputEvent& event : input) runtime.post(event);
+        runtime.step();
+        return std::exchange(log.lines, {});
+    }
+
+    Runtime runtime{services(), {screen("first"), screen("second")}};
+};
+
+TEST_F(RuntimeTest, AFrameRunsItsPhasesInOrder) {
+    struct Everything : Probe {
+        using Probe::Probe;
+        void on_ad_report(const AdReport&) override { note("report"); }
+        void on_frame() override { note("frame"); }
+        void on_animation_end() override { note("animation"); }
+        void on_frame_end() override { note("end"); }
+    };
+    auto& object = runtime.create<Everything>("c", Point{500, 500});
+    object.set_timer(1);
+    object.sprite.animate(1, 1);
+    ads.reports.emplace_back();
+    EXPECT_THAT(frame({{Kind::press, {500, 500}}}),
+                ElementsAre("c timer", "c press", "c report", "c frame", "c animation", "c end"));
+}
+
+TEST_F(RuntimeTest, QuickTouchesArriveInSuccessiveFramesEachAtItsOwnPoint) {
+    probe("a").sprite.visible = false;
+    EXPECT_THAT(frame({{Kind::press, left},
+                       {Kind::move, {900, 9}},
+                       {Kind::release, right},
+                       {Kind::press, right},
+                       {Kind::release, {-5, -5}}}),
+                ElementsAre("a press"));
+    EXPECT_EQ(runtime.pointer(), left);
+    EXPECT_THAT(frame(), ElementsAre("b release"));
+    EXPECT_THAT(frame(), ElementsAre("b press"));
+    EXPECT_THAT(frame(), IsEmpty());
+    EXPECT_FALSE(runtime.pointer_down());
+}
+
+TEST_F(RuntimeTest, APressThatChangesTheScreenReachesNothingMore) {
+    runtime.create<Probe>("above", left);
+    probe("a").when_pressed = [&] { runtime.go_to_next_screen(); };
+    EXPECT_THAT(frame({{Kind::press, left}}),
+                ElementsAre("a press", "a destroy", "b destroy", "above destroy"));
+    EXPECT_EQ(runtime.screen(), "second");
+    EXPECT_THAT(frame({{Kind::release, left}}), IsEmpty());
+    frame({{Kind::press, left}});
+    EXPECT_THAT(frame({{Kind::release, left}}), ElementsAre("a release"));
+}
+
+TEST_F(RuntimeTest, AHandlerMayCreateAndDestroyEvenItself) {
+    Probe& first = probe("a");
+    Probe& second = runtime.create<Probe>("doomed", left);
+    first.when_pressed = [&] {
+        runtime.grab_pointer(first);
+        runtime.destroy(first);
+        runtime.destroy(second);
+        runtime.destroy(second);
+        for (int i = 0; i < 100; ++i) runtime.create<Probe>("new", left);
+    };
+    EXPECT_THAT(frame({{Kind::press, left}}),
+                ElementsAre("a destroy", "doomed destroy", "a press"));
+    EXPECT_EQ(runtime.find("a"), nullptr);
+    DrawList list;
+    runtime.draw(list);
+    EXPECT_EQ(list.commands().size(), 101u);
+}
+
+TEST_F(RuntimeTest, NoHandlerRunsAfterTheEnd) {
+    runtime.create<Probe>("above", left);
+    probe("b").set_timer(2);
+    probe("a").when_pressed = [&] { runtime.end_program(); };
+    EXPECT_THAT(frame({{Kind::press, left}}), ElementsAre("a press"));
+    EXPECT_THAT(frame({{Kind::release, left}}), IsEmpty());
+}
+
+TEST(FrameClock, KeepsThirtyFramesToTheSecondHoweverUnevenlyItIsAsked) {
+    const FrameClock::Time start{};
+    FrameClock clock(start);
+    int frames = 0;
+    auto elapsed = 0ms;
+    for (int i = 0; elapsed < 1h; ++i) {
+        elapsed = std::min<std::chrono::milliseconds>(elapsed + 1ms * (i * 37 % 1000), 1h);
+        frames += clock.take_due(start + elapsed);
+    }
+    EXPECT_EQ(frames, 30 * 3600);
+    EXPECT_EQ(clock.take_due(clock.next_due() - 1ns), 0);
+    EXPECT_EQ(clock.take_due(clock.next_due()), 1);
+}
+
+TEST(FrameClock, DoesNotReplayAGapOfMoreThanASecond) {
+    const FrameClock::Time start{};
+    FrameClock clock(start);
+    EXPECT_EQ(clock.take_due(start + 1s), 30);
+    EXPECT_EQ(clock.take_due(start + 2001ms), 1);
+    EXPECT_EQ(clock.take_due(start + 2101ms), 3);
+}
+
+TEST(LineBreaks, BreakAtTheSignAndBeforeALinePassesTheWidth) {
+    const auto length = [](const std::string& line) { return static_cast<int>(line.size()); };
+    EXPECT_THAT(break_lines(" one two #  three##four", 0, length),
+                ElementsAre(" one two ", "  three", "", "four"));
+    EXPECT_THAT(break_lines("one two three#unbreakable a", 7, length),
+                ElementsAre("one two", "three", "unbreakable", "a"));
+}
+
+}  // namespace
+}  // namespace runtime

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/banco.h"
+#include "support/canvas.h"
+#include "support/scratch_folder.h"
+#include "whole/process.h"
+
+// Last, since its macros take common names.
+#include <X11/Xutil.h>
+
+namespace nocteval {
+namespace {
+
+using runtime::Rect;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr Rect description_box{730, 350, 500, 162};
+constexpr Rect read_outs{204, 150, 70, 500};
+constexpr Rect result_box{48, 336, 50, 130};
+constexpr Rect board{291, 47, 712, 716};
+
+void destroy_image(XImage* image) {
+    XDestroyImage(image);
+}
+
+std::string display_of(Process& server) {
+    std::string line;
+    do {
+        line = server.read_line();
+    } while (line.find_first_not_of("0123456789") != std::string::npos);
+    if (line.empty()) throw std::runtime_error("Xvfb did not start");
+    return ':' + line;
+}
+
+/// The real program on a display of its own. Every touch also goes to a twin without a window,
+/// whose painting tells what the window has to show.
+class RealWindow : public testing::Test {
+protected:
+    void xdotool(const std::string& arguments) {
+        ASSERT_EQ(Process(palabras("env DISPLAY=" + display_name + " xdotool " + arguments)).wait(),
+                  0)
+            << arguments;
+    }
+
+    void drag(Punto from, Punto to) {
+        const auto move = [](Punto point) {
+            return "mousemove " + std::to_string(point.x) + ' ' + std::to_string(point.y);
+        };
+        xdotool(move(from) + " mousedown 1 " + move(to) + " mouseup 1");
+        twin.pulsar(from);
+        twin.soltar(to);
+    }
+
+    void tap(std::string_view control) {
+        drag(twin.sprite(control).position, twin.sprite(control).position);
+    }
+
+    /// Waits until that area of the window looks like the twin's.
+    bool shows(Rect area) {
+        canvas.paint(twin.dibujo());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const platform::Handle<XImage, destroy_image> screen(
+                XGetImage(display.get(), DefaultRootWindow(display.get()), 0, 0, 1280, 800,
+                          AllPlanes, ZPixmap));
+            if (same_pixels(
+                    area, [&](int x, int y) { return canvas.rgb(x, y); },
+                    [&](int x, int y) { return XGetPixel(screen.get(), x, y) & 0xFFFFFF; })) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}};
+    std::string display_name = display_of(server);
+    platform::Handle<Display, XCloseDisplay> display{
+        platform::checked(XOpenDisplay(display_name.c_str()), "no display")};
+    // From another folder, with no sound device and none of the caller's settings.
+    Process program{
+        {"env", "-i", "-C", "/", "DISPLAY=" + display_name, "SDL_AUDIODRIVER=none", PROGRAM}};
+    Banco twin;
+    Canvas canvas;
+};
+
+TEST_F(RealWindow, PlaysAGameToMateAndLeavesByTheBackKey) {
+    ASSERT_TRUE(shows(description_box));
+    tap("90_minutos");
+    tap("incremento_5_segundos");
+    ASSERT_THAT(twin.textos(), Contains("- In each play are added 5 seconds."));
+    ASSERT_TRUE(shows(description_box));
+
+    tap("empezar_partida");
+    tap("pausa_marcha");
+    drag(centro("e2"), centro("e5"));
+    ASSERT_THAT(twin.textos(), Contains("Ilegal move."));
+    ASSERT_TRUE(shows(read_outs));
+
+    Bando side = blancas;
+    for (const std::string& move : palabras("f2f3 e7e5 g2g4 d8h4")) {
+        drag(centro(move.substr(0, 2)), centro(move.substr(2)));
+        tap(boton_de_reloj[side]);
+        side = rival(side);
+    }
+    ASSERT_THAT(twin.textos(), Contains("MATE"));
+    ASSERT_TRUE(shows(result_box));
+    tap("ver_las_piezas");
+    ASSERT_TRUE(shows(board));
+
+    xdotool("search --name ^Nocteval.Chess$ windowfocus --sync key Escape");
+    EXPECT_EQ(program.wait(), 0);
+}
+
+void expect_one_line_and_failure(const std::string& program_file, const std::string& trouble) {
+    Process program({"env", "-i", program_file});
+    EXPECT_THAT(program.read_line(), HasSubstr(trouble));
+    EXPECT_EQ(program.read_line(), "");
+    EXPECT_EQ(program.wait(), 1);
+}
+
+TEST(RealProgram, NamesItsTroubleInOneLine) {
+    expect_one_line_and_failure(PROGRAM, "no display");
+
+    const ScratchFolder without_assets;
+    std::filesystem::copy(PROGRAM, without_assets.path() / "game");
+    expect_one_line_and_failure(without_assets.path() / "game", "assets/images/fondo_menu");
+}
+
+}  // namespace
+}  // namespace nocteval
