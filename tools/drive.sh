@@ -50,5 +50,5 @@ play() {
 # shot FILE [CONVERT OPTION...]
 shot() {
     sleep 0.8
-    import -window root "${@:2}" -strip "$1"
+    import -window root "${@:2}" -depth 8 -strip "$1"
 }

@@ -60,7 +60,7 @@ void dar_vueltas(Banco& banco, int jugadas) {
 TEST(FiftyMoves, DrawAtASidesFiftyFirstQuietMoveUnlessItMates) {
     for (const auto& [jugada, resultado] :
          {std::pair{"b3b2", "DRAWN"}, {"b3b8", "MATE"}, {"h2h3", "-"}}) {
-        Banco banco("7k/6pp/8/r7/8/R7/7P/7K w");
+        Banco banco("7k/2p3pp/8/r7/8/R7/7P/7K w");
         dar_vueltas(banco, 50);
         banco.jugar(jugada);
         EXPECT_EQ(banco.resultado(), resultado) << jugada;
