@@ -49,8 +49,8 @@ struct Familia {
 };
 
 /// `busqueda_en_linea`: looks from a square of `bando` along one direction, for a piece of the
-/// other side that its family accepts. The first occupied square ends it; the start square is never
-/// examined, and the start registers are never written.
+/// other side that its family accepts. The first piece that the family does not look through ends
+/// it. The start square is never examined, and the start registers are never written.
 struct BusquedaEnLinea {
     const Familia& familia;
     Bando bando;

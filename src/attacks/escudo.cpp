@@ -27,11 +27,11 @@ void RecorridoDeEscudo::operator()(Actor& actor) const {
     // a piece that blocks a check there is in the forced-move table.
     if (!(busqueda.casilla() + direccion * 3).en_tablero()) return;
 
-    recorrido_en_linea(actor, busqueda.posicion, direccion, busqueda.punto_examinado(),
-                       [&actor](Punto centro) {
-                           actor.movida_corta = actor.jugada().posicion_final() == centro;
-                           return !actor.movida_corta;
-                       });
+    const Punto final_busqueda = busqueda.punto_examinado();
+    recorrido_en_linea(actor, busqueda.posicion, direccion, [&](Punto centro) {
+        actor.movida_corta = actor.jugada().posicion_final() == centro;
+        return !actor.movida_corta && centro != final_busqueda;
+    });
 }
 
 void ver_movida_corta_vertical_horizontal(Actor& actor) {

@@ -75,7 +75,8 @@ void regla::retroceder_comida_de(Actor& actor, Bando bando) {
     PiezaEnReposo& comida = actor.partida.tablero[pieza];
     comida.position = jugada.posicion_final();
     int& complemento = jugada.complemento(rival(bando));
-    if (tipo_de_jugada(rival(bando), complemento) == TipoDeJugada::al_paso) {
+    if (ficha(pieza).figura == Figura::peon &&
+        tipo_de_jugada(rival(bando), complemento) == TipoDeJugada::al_paso) {
         comida.position = jugada.posicion_al_paso();
         complemento = complemento_jugada(rival(bando));
     }

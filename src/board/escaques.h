@@ -36,6 +36,7 @@ inline constexpr std::array limites_y{736, 654, 570, 486, 404, 320, 238, 154, 72
 /// middle of a band lies this far from the grid's centre, and pieces and labels are drawn there.
 inline constexpr Punto desfase_del_dibujo{9, 2};
 
+/// `numeracion_escaques`: a1 is 1, h1 is 8 and h8 is 64.
 constexpr bool es_escaque(int escaque) {
     return escaque >= 1 && escaque <= 64;
 }

@@ -8,13 +8,17 @@ namespace nocteval {
 void valores_inicales_tablero(Partida& partida) {
     partida.estado_partida = {};
     partida.mensajes_tablero = {};
-    partida.registro_jugada = {};
     partida.derechos_especiales = {};
     partida.material_capturado = {};
-    partida.registros_busqueda = {};
-    partida.registros_clavada = {};
     partida.tabla_jugadas_obligatorias = {};
+    // The rest of these three records is always written before it is read.
+    partida.registro_jugada.indicador_captura_pieza = EstadoCaptura::ninguna;
+    partida.registros_busqueda.letra_escaque = 0;
+    partida.registros_busqueda.numero_escaque = 0;
+    partida.registros_clavada.esta_clavada = false;
+    partida.registros_clavada.depuracion_pruebas = 0;
     for (const Bando bando : bandos) {
+        partida.registro_jugada.complemento(bando) = complemento_jugada(bando);
         partida.historial_posiciones.indice(bando) = HistorialPosiciones::vacia;
         partida.relojes_partida.arena_inicial(bando) =
             partida.ajustes_ritmo.inicial(bando).valor().arena();

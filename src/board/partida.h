@@ -9,8 +9,8 @@
 
 namespace nocteval {
 
-// The records that all the routines share. Where the set-up of a game gives a field a value, that
-// value is the field's initialiser.
+// The records that all the routines share. The set-up of a game puts several of them back to their
+// initialisers.
 
 struct EstadoPartida {
     EstadoTurno turno_blancas_negras = EstadoTurno::han_movido_negras;
@@ -242,7 +242,7 @@ struct RelojesPartida {
 };
 
 struct PresentacionPiezas {
-    bool indicador_visibilidad = false;  ///< The pieces are shown.
+    bool indicador_visibilidad = false;  ///< `estado_visibilidad`: the pieces are shown.
     EstiloPiezas indicador_tipo_piezas = EstiloPiezas::clasico;
 };
 

@@ -35,7 +35,8 @@ void Tablero::crear(NumeroPieza numero, Punto donde, EstiloPiezas estilo) {
 
 NumeroPieza Tablero::extra_libre(Bando bando, Figura figura) const {
     for (const NumeroPieza numero : piezas_de(bando)) {
-        if (ficha(numero).figura == figura && !piezas_[numero].existe) return numero;
+        if (ficha(numero).es_extra() && ficha(numero).figura == figura && !piezas_[numero].existe)
+            return numero;
     }
     return sin_pieza;
 }

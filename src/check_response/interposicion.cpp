@@ -19,11 +19,11 @@ constexpr PorBando tapar{
 }  // namespace
 
 void RecorridoParaTapar::operator()(Actor& actor) const {
-    recorrido_en_linea(actor, actor.rey(bando).posicion_1_64, direccion,
-                       actor.atacante_para_tapar(), [&](Punto) {
-                           ver_cuantas_piezas_tapan_escaque[rival(bando)](actor);
-                           return true;
-                       });
+    recorrido_en_linea(actor, actor.rey(bando).posicion_1_64, direccion, [&](Punto centro) {
+        if (actor.atacante_para_tapar() == centro) return false;
+        ver_cuantas_piezas_tapan_escaque[rival(bando)](actor);
+        return true;
+    });
 }
 
 void regla::ver_direccion_para_tapar_de(Actor& actor, Bando bando) {

@@ -15,7 +15,7 @@ PausaMarcha::PausaMarcha(runtime::Runtime& runtime, Mesa& mesa, Accion al_empeza
     : Button(runtime, "pausa_marcha", imagen::pausa_marcha, {150, 402}),
       mesa_(mesa),
       al_empezar_(std::move(al_empezar)) {
-    // It blinks until it has started the game.
+    // It blinks to ask for the start.
     sprite.animate(0, 10);
 }
 
@@ -26,6 +26,7 @@ int PausaMarcha::fotograma_en_reposo() const {
 
 void PausaMarcha::on_press() {
     if (mesa_.partida().turno() == EstadoTurno::congelado) return;
+    sprite.show(fotograma_en_reposo());  // The first touch ends the blinking.
     push_down(fotograma_en_reposo() + 1, sonido::botonera_reloj);
 }
 

@@ -9,6 +9,20 @@ namespace {
 
 using runtime::DrawList;
 
+/// The board's labels: frame n shows the n-th sign after `primera`.
+template <char primera>
+constexpr runtime::Lettering letra_de_etiqueta{
+    fuente::etiquetas, color::marfil, runtime::Anchor::centre,
+    [](int n) { return std::string(1, static_cast<char>(primera + n)); }};
+
+constexpr runtime::Image etiquetas(std::string_view nombre, const runtime::Lettering& letra) {
+    return {nombre, {24, 24}, 8, Punto{12, 12} - desfase_del_dibujo, &letra};
+}
+
+constexpr runtime::Image etiquetas_columnas =
+    etiquetas("etiquetas_columnas", letra_de_etiqueta<'a'>);
+constexpr runtime::Image etiquetas_filas = etiquetas("etiquetas_filas", letra_de_etiqueta<'1'>);
+
 void dibujar_marco(DrawList& lista) {
     lista.image(imagen::marco_derecho, 0, {967, 44});
     lista.image(imagen::marco_superior, 0, {281, 44});
@@ -19,11 +33,8 @@ void dibujar_marco(DrawList& lista) {
     constexpr PorBando bordes{Punto{296, 750}, Punto{981, 56}};
     for (const Bando bando : bandos) {
         for (int i = 0; i < 8; ++i) {
-            const auto etiqueta = [&](const runtime::Image& imagen, Punto donde) {
-                lista.image(imagen, i, donde + desfase_del_dibujo, 1, bando == negras);
-            };
-            etiqueta(imagen::etiquetas_filas, {bordes[bando].x, centros_y[i]});
-            etiqueta(imagen::etiquetas_columnas, {centros_x[i], bordes[bando].y});
+            lista.image(etiquetas_filas, i, {bordes[bando].x, centros_y[i]}, 1, bando == negras);
+            lista.image(etiquetas_columnas, i, {centros_x[i], bordes[bando].y}, 1, bando == negras);
         }
     }
 }

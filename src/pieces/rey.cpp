@@ -26,6 +26,7 @@ bool enroque_disponible(Actor& actor, const Enroque& enroque) {
 MensajeError juzgar_destino(Actor& actor) {
     const Bando bando = actor.bando();
     const Punto destino = actor.jugada().posicion_final();
+    if (!admite_a(actor, bando, destino)) return MensajeError::jugada_ilegal;
     if (!ver_si_rey_puede_mover[bando].en(actor, destino)) return ocupar_destino(actor);
     if (actor.ocupado(destino)) return MensajeError::jugada_ilegal;
     // The two kings are refused an attacked empty square in different words.

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/pixels.h"
+#include "platform/sdl.h"
 
 namespace platform {
 namespace {
@@ -15,6 +15,14 @@ std::string read_file(const fs::path& path) {
     std::ostringstream contents;
     contents << std::ifstream(path, std::ios::binary).rdbuf();
     return std::move(contents).str();
+}
+
+/// Whether a file begins and ends as an SVG or a PNG does. Decoding every image only to check it
+/// would take a third of the time to launch.
+bool is_whole_picture(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    if (bytes.starts_with("\x89PNG"sv)) return bytes.ends_with("IEND\xAE\x42\x60\x82"sv);
+    return bytes.find("<svg") != bytes.npos && bytes.rfind("</svg>") != bytes.npos;
 }
 
 bool is_wav(const std::string& bytes) {
@@ -36,7 +44,8 @@ bool is_wav(const std::string& bytes) {
 runtime::EncodedPicture read_picture(const fs::path& stem) {
     for (const char* extension : {".svg", ".png"}) {
         std::string encoded = read_file(stem.string() + extension);
-        if (decode(encoded, {2, 2})) return std::make_shared<const std::string>(std::move(encoded));
+        if (is_whole_picture(encoded))
+            return std::make_shared<const std::string>(std::move(encoded));
     }
     return nullptr;
 }

@@ -11,13 +11,13 @@
 
 namespace platform {
 
-/// The file `stem`.svg, or else `stem`.png. Null when neither is a readable picture.
+/// The file `stem`.svg, or else `stem`.png. Null when neither is a whole picture.
 runtime::EncodedPicture read_picture(const std::filesystem::path& stem);
 
 /// The `assets` folder beside the running program.
 std::filesystem::path assets_folder();
 
-/// Every image and sound, read and checked at the start so that none can fail in mid-game.
+/// Every image and sound, read at the start so that none goes missing in mid-game.
 class Assets {
 public:
     using Sounds = std::map<std::string_view, std::string>;

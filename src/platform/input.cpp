@@ -37,6 +37,11 @@ std::optional<InputEvent> InputTranslator::translate(const SDL_Event& event, run
             return finger(Kind::move);
         case SDL_FINGERUP:
             return finger(Kind::release);
+        case SDL_WINDOWEVENT:
+            // Without the focus the window is no longer told of a release outside it.
+            if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST || !owner_) return std::nullopt;
+            owner_.reset();
+            return InputEvent{Kind::cancel};
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
                 return InputEvent{Kind::back_key};

@@ -1,6 +1,7 @@
 #include "platform/local_ads.h"
 
 #include "platform/assets.h"
+#include "platform/pixels.h"
 
 namespace platform {
 namespace {
@@ -15,8 +16,11 @@ constexpr runtime::Size upright_size{120, 600};
 
 LocalAds::Ad LocalAds::request(std::string_view name) const {
     // The frame in hand may not have taken its reports yet, so 2 is the first that is surely later.
-    return {.picture = initialised_ && !folder_.empty() ? read_picture(folder_ / name) : nullptr,
-            .frames_to_report = 2};
+    Ad ad{.picture = nullptr, .frames_to_report = 2};
+    if (initialised_ && !folder_.empty()) ad.picture = read_picture(folder_ / name);
+    // A bad ad must fail here rather than in the painter, where it would end the game.
+    if (ad.picture && !decode(*ad.picture, {2, 2})) ad.picture = nullptr;
+    return ad;
 }
 
 void LocalAds::add_banner(std::string_view, int size_code, runtime::Point top_left) {

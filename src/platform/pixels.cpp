@@ -14,8 +14,6 @@ Surface load(const std::string& encoded, runtime::Size size) {
     if (!stream) return nullptr;
     if (!IMG_isSVG(stream.get())) return Surface(IMG_LoadPNG_RW(stream.get()));
 
-    // The rasteriser takes a file that was cut short for a whole one.
-    if (encoded.rfind("</svg>") == std::string::npos) return nullptr;
     // The longer side sets the scale: rounding the shorter one would shrink a thin strip visibly.
     const bool wide = size.width >= size.height;
     return Surface(

@@ -12,11 +12,24 @@ namespace {
 
 using runtime::Typeface;
 
-constexpr std::pair<Typeface, const char*> font_files[] = {
+const std::map<Typeface, const char*> font_files = {
     {Typeface::sans, NOCTEVAL_FONT_DIR "/DejaVuSans.ttf"},
     {Typeface::sans_bold, NOCTEVAL_FONT_DIR "/DejaVuSans-Bold.ttf"},
     {Typeface::serif_bold, NOCTEVAL_FONT_DIR "/DejaVuSerif-Bold.ttf"},
 };
+
+Handle<TTF_Font, TTF_CloseFont> open(runtime::Font font, double scale) {
+    // Sizes are whole points; the resolution carries the fraction.
+    constexpr int dpi_of_one_pixel_per_point = 72;
+    const auto dpi = static_cast<unsigned>(std::max(1.0, dpi_of_one_pixel_per_point * scale));
+    const char* file = font_files.at(font.face);
+    Handle<TTF_Font, TTF_CloseFont> opened(
+        checked(TTF_OpenFontDPI(file, font.size, dpi, dpi),
+                std::string("missing or unreadable font ") + file));
+    // Light hinting leaves the letters their widths, so a line keeps its length at every scale.
+    TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
+    return opened;
+}
 
 int width_of(TTF_Font* font, const std::string& line) {
     int width = 0;
@@ -43,25 +56,17 @@ Typesetter::Library::Library() {
 }
 
 Typesetter::Typesetter() {
-    for (const auto& [face, file] : font_files) {
-        faces_[face].reset(
-            checked(TTF_OpenFont(file, 1), std::string("missing or unreadable font ") + file));
-        // Letters that are not snapped to pixels keep a line's length in step with the scale.
-        TTF_SetFontHinting(faces_[face].get(), TTF_HINTING_LIGHT_SUBPIXEL);
-    }
+    for (const auto& entry : font_files) open({entry.first, 1}, 1);
 }
 
-TTF_Font* Typesetter::at_scale(runtime::Font font, double scale) {
-    // Sizes are whole points; the resolution carries the fraction.
-    constexpr int dpi_of_one_pixel_per_point = 72;
-    const auto dpi = static_cast<unsigned>(std::max(1.0, dpi_of_one_pixel_per_point * scale));
-    TTF_Font* face = faces_.at(font.face).get();
-    TTF_SetFontSizeDPI(face, font.size, dpi, dpi);
-    return face;
+TTF_Font* Typesetter::FontSet::get(runtime::Font font) {
+    auto& opened = fonts[font];
+    if (!opened) opened = open(font, scale);
+    return opened.get();
 }
 
 Surface Typesetter::render(const runtime::TextCommand& text, double scale) {
-    TTF_Font* font = at_scale(text.font, 1);
+    TTF_Font* font = logical_.get(text.font);
     const double line_pitch = TTF_FontLineSkip(font) * scale;
     const std::vector<std::string> lines = runtime::break_lines(
         text.text, text.wrap_width, [font](const auto& line) { return width_of(font, line); });
@@ -69,7 +74,8 @@ Surface Typesetter::render(const runtime::TextCommand& text, double scale) {
         return static_cast<int>(std::lround(static_cast<double>(line) * line_pitch));
     };
 
-    font = at_scale(text.font, scale);
+    if (scaled_.scale != scale) scaled_ = {scale, {}};
+    if (scale != logical_.scale) font = scaled_.get(text.font);
     int width = 1;
     for (const std::string& line : lines) width = std::max(width, width_of(font, line));
     Surface block = blank_surface({width, top_of(lines.size() - 1) + TTF_FontHeight(font)});

@@ -26,10 +26,17 @@ private:
         Library& operator=(const Library&) = delete;
     };
 
-    TTF_Font* at_scale(runtime::Font font, double scale);
+    /// Each open font keeps the letters that it has rendered.
+    struct FontSet {
+        double scale = 1;
+        std::map<runtime::Font, Handle<TTF_Font, TTF_CloseFont>> fonts;
+
+        TTF_Font* get(runtime::Font font);
+    };
 
     Library library_;
-    std::map<runtime::Typeface, Handle<TTF_Font, TTF_CloseFont>> faces_;
+    FontSet logical_;
+    FontSet scaled_;
 };
 
 }  // namespace platform

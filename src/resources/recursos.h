@@ -5,7 +5,8 @@
 
 #include "runtime/resources.h"
 
-/// Every colour, font, sound and image of the game, under the name of its file in `assets/`.
+/// Every colour, font, sound and image of the game, each under the name of its file in `assets/`
+/// if it has one.
 namespace nocteval {
 
 namespace color {
@@ -200,20 +201,6 @@ inline constexpr Image numeros = cifras("numeros", letra_con_ceros);
 inline constexpr Image numeros_cero_vacio = cifras("numeros_cero_vacio", letra_horas);
 inline constexpr Image numeros_sin_ceros_menu = cifras("numeros_sin_ceros_menu", letra_sin_ceros);
 inline constexpr Image numeros_con_ceros_reloj = cifras("numeros_con_ceros_reloj", letra_con_ceros);
-
-// The board's labels: frame n shows file or rank n + 1.
-
-template <char primera>
-inline constexpr runtime::Lettering letra_de_etiqueta{
-    fuente::etiquetas, color::marfil, runtime::Anchor::centre,
-    [](int n) { return std::string(1, static_cast<char>(primera + n)); }};
-
-inline constexpr Image etiquetas_columnas{.name = "etiquetas_columnas",
-                                          .size = {24, 24},
-                                          .frames = 8,
-                                          .lettering = &letra_de_etiqueta<'a'>};
-inline constexpr Image etiquetas_filas{
-    .name = "etiquetas_filas", .size = {24, 24}, .frames = 8, .lettering = &letra_de_etiqueta<'1'>};
 
 }  // namespace imagen
 

@@ -28,16 +28,16 @@ protected:
 
     void push_down(int pressed_frame, const Sound& click) {
         runtime().audio().play(click);
-        at_rest_ = sprite;
+        at_rest_ = sprite.frame;
         sprite.show(pressed_frame);
     }
 
 private:
     void spring_back() {
-        if (at_rest_) sprite = *std::exchange(at_rest_, std::nullopt);
+        if (at_rest_) sprite.show(*std::exchange(at_rest_, std::nullopt));
     }
 
-    std::optional<Sprite> at_rest_;
+    std::optional<int> at_rest_;  ///< The frame to spring back to.
 };
 
 }  // namespace runtime

@@ -50,6 +50,11 @@ void Runtime::take_input() {
             deliver([](Object& object) { object.on_back_key(); });
             continue;
         }
+        if (event.kind == Kind::cancel) {
+            pointer_ = pressed_at_;
+            pointer_down_ = false;
+            return;
+        }
         pointer_ = event.point;
         if (event.kind == Kind::press && !pointer_down_) return press();
         if (event.kind == Kind::release && pointer_down_) return release();
@@ -58,6 +63,7 @@ void Runtime::take_input() {
 
 void Runtime::press() {
     pointer_down_ = true;
+    pressed_at_ = pointer_;
     dragged_ = nullptr;
     release_is_spent_ = ads().interstitial_showing();
     if (release_is_spent_) {

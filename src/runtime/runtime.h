@@ -14,7 +14,9 @@
 namespace runtime {
 
 struct InputEvent {
-    enum class Kind { press, move, release, back_key };
+    /// `cancel` ends a touch whose release will never be seen: a drag goes back to where it began,
+    /// and no object gets a release.
+    enum class Kind { press, move, release, cancel, back_key };
 
     Kind kind;
     Point point = {};
@@ -110,6 +112,7 @@ private:
 
     std::deque<InputEvent> input_;
     Point pointer_;
+    Point pressed_at_;
     bool pointer_down_ = false;
     bool release_is_spent_ = false;
     Object* dragged_ = nullptr;

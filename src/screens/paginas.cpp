@@ -89,8 +89,8 @@ constexpr Texto textos[] = {
      "This button on the clock stops both times until it is pressed again. The other controls "
      "follow."},
     {3, Estilo::parrafos, {590, 180},
-     "#The left arrow takes your last move back, until you press the clock. After that the move "
-     "stands."},
+     "Take-back:#The left arrow takes your last move back, until you press the clock. After that "
+     "the move stands."},
     {3, Estilo::lineas, {590, 400}, "Returns to the first screen."},
     {3, Estilo::lineas, {590, 520},
      "Start a new game with the same# time controls as the previous game."},

@@ -147,6 +147,15 @@ TEST(Drag, ShowsTheMarkerAboveEverythingAndItsReleaseReachesNoButton) {
     }
 }
 
+TEST(Drag, ThatIsCancelledMakesNoMove) {
+    Banco banco(posicion_de_salida);
+    banco.pulsar(centro("e2"));
+    banco.llevar(centro("e4"));
+    banco.entrada({runtime::InputEvent::Kind::cancel});
+    EXPECT_EQ(banco.pieza_en("e2"), "peon_blanco_e");
+    EXPECT_EQ(banco.turno(), 1);
+}
+
 TEST(Drag, ThatOutlastsTheFlagPutsThePieceBack) {
     Banco banco(posicion_de_salida);
     banco.pulsar(centro("e2"));

@@ -44,6 +44,13 @@ SDL_Event key(SDL_Keycode code) {
     return event;
 }
 
+SDL_Event focus_lost() {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    return event;
+}
+
 TEST(Input, HasOnePointerMappedThroughTheLetterbox) {
     // Half the scale, with a margin of 80 pixels on either side.
     const runtime::Size window{800, 400};
@@ -59,6 +66,10 @@ TEST(Input, HasOnePointerMappedThroughTheLetterbox) {
         {finger(SDL_FINGERUP, 3, 0.75F), {}},
         {finger(SDL_FINGERMOTION, 2, 0.25F), {{Kind::move, {241, 401}}}},
         {finger(SDL_FINGERUP, 2, 0.25F), {{Kind::release, {241, 401}}}},
+        {focus_lost(), {}},
+        {mouse(SDL_MOUSEBUTTONDOWN, 90, 10), {{Kind::press, {21, 21}}}},
+        {focus_lost(), {{Kind::cancel}}},
+        {finger(SDL_FINGERDOWN, 4, 0.5F), {{Kind::press, {641, 401}}}},
         {key(SDLK_SPACE), {}},
         {key(SDLK_AC_BACK), {{Kind::back_key}}},
     };
@@ -123,7 +134,7 @@ std::vector<runtime::Rect> boxes_of(const LocalAds& ads) {
 
 TEST(LocalAds, ServeTheFoldersPicturesOnALaterFrameOrReportThatTheyCannot) {
     const ScratchFolder spoilt;
-    std::ofstream(spoilt.path() / "banner.png") << "not a picture";
+    std::ofstream(spoilt.path() / "banner.svg") << "<svg>no size</svg>";
     for (const auto& [folder, loads] :
          {std::pair{assets_folder() / "ads", true}, {spoilt.path(), false}, {"", false}}) {
         SCOPED_TRACE(folder);

@@ -57,7 +57,8 @@ private:
         if (dado <= 45) return hacer_lo_que_toca();
         if (dado <= 55) return tocar(alguno(controles));
         if (dado <= 62) return tocar(alguno(opciones_de_ritmo).nombre);
-        if (dado <= 93) return evento(static_cast<Kind>(entre(0, 2)), punto_cualquiera());
+        if (dado <= 92) return evento(static_cast<Kind>(entre(0, 2)), punto_cualquiera());
+        if (dado == 93) return evento(Kind::cancel, {});
         if (dado <= 98) return esperar(una_de(400) ? 10'000 : una_de(20) ? 500 : entre(1, 40));
         if (dado == 99 && una_de(4)) return tocar(alguno(salidas));
         if (dado == 100 && una_de(50)) return evento(Kind::back_key, {});

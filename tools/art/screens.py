@@ -57,9 +57,9 @@ def _clock_casing():
 
 def _side_ornament():
     ink = mix(TABLE, SLATE_LIGHT, 0.5)
-    return [crescent(1098, 402, 56, ink), place(silhouette(KNIGHT, ink, 0.68), 1108, 390),
-            stars([(1144, 358, 8), (1098, 318, 7), (1098, 486, 7)], ink),
-            line("M 1098 140 V 302 M 1098 502 V 664", ink, 1.5)]
+    return [crescent(1120, 402, 56, ink), place(silhouette(KNIGHT, ink, 0.68), 1130, 390),
+            stars([(1166, 358, 8), (1120, 318, 7), (1120, 486, 7)], ink),
+            line("M 1120 140 V 302 M 1120 502 V 664", ink, 1.5)]
 
 
 def board():
