@@ -53,6 +53,11 @@ Point anchor_in(const SDL_Surface& pixels, const TextCommand& text) {
     return {pixels.w * halves.x / 2, pixels.h * halves.y / 2};
 }
 
+bool same_background(const DrawList& a, const DrawList& b) {
+    return !a.commands().empty() && !b.commands().empty() &&
+           a.commands().front() == b.commands().front();
+}
+
 void fill(SDL_Surface& surface, Color color) {
     SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, color.red, color.green, color.blue));
 }
@@ -60,7 +65,8 @@ void fill(SDL_Surface& surface, Color color) {
 }  // namespace
 
 SDL_Rect Painter::paint(const DrawList& list, SDL_Surface& target) {
-    if (size_ != Size{target.w, target.h}) {
+    // At another size or on another screen no stamp is of use, and the backgrounds' are large.
+    if (size_ != Size{target.w, target.h} || !same_background(list, painted_)) {
         size_ = {target.w, target.h};
         stamps_.clear();
         whole_ = true;

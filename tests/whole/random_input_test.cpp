@@ -60,13 +60,17 @@ private:
         if (dado <= 92) return evento(static_cast<Kind>(entre(0, 2)), punto_cualquiera());
         if (dado == 93) return evento(Kind::cancel, {});
         if (dado <= 98) return esperar(una_de(400) ? 10'000 : una_de(20) ? 500 : entre(1, 40));
-        if (dado == 99 && una_de(4)) return tocar(alguno(salidas));
+        if (dado == 99 && una_de(3)) return tocar(alguno(salidas));
         if (dado == 100 && una_de(50)) return evento(Kind::back_key, {});
     }
 
     /// What a player who wants the game to go on would do.
     void hacer_lo_que_toca() {
-        if (!en_el_tablero()) return tocar(una_de(2) ? "empezar_partida" : "salir_manual");
+        if (!en_el_tablero()) {
+            if (una_de(10)) tocar("llama_manual");
+            if (una_de(10)) tocar(una_de(2) ? "empezar_partida" : "salir_manual");
+            return;
+        }
         Partida& partida = banco_->partida();
         const EstadoPartida& estado = partida.estado_partida;
         if (banco_->runtime().pointer_down()) return evento(Kind::release, punto_cualquiera());
