@@ -26,8 +26,8 @@ Handle<TTF_Font, TTF_CloseFont> open(runtime::Font font, double scale) {
     Handle<TTF_Font, TTF_CloseFont> opened(
         checked(TTF_OpenFontDPI(file, font.size, dpi, dpi),
                 std::string("missing or unreadable font ") + file));
-    // Light hinting leaves the letters their widths, so a line keeps its length at every scale.
-    TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
+    // Unhinted letters keep their widths, so a line keeps its length at every scale.
+    TTF_SetFontHinting(opened.get(), TTF_HINTING_NONE);
     return opened;
 }
 

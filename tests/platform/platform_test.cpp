@@ -134,7 +134,8 @@ std::vector<runtime::Rect> boxes_of(const LocalAds& ads) {
 
 TEST(LocalAds, ServeTheFoldersPicturesOnALaterFrameOrReportThatTheyCannot) {
     const ScratchFolder spoilt;
-    std::ofstream(spoilt.path() / "banner.svg") << "<svg>no size</svg>";
+    std::ofstream(spoilt.path() / "banner.png")
+        << "\x89PNG, whole but no picture, IEND\xAE\x42\x60\x82";
     for (const auto& [folder, loads] :
          {std::pair{assets_folder() / "ads", true}, {spoilt.path(), false}, {"", false}}) {
         SCOPED_TRACE(folder);
