@@ -24,6 +24,18 @@ runtime::Size opening_size() {
     return {fitted.to_window(display_size.width), fitted.to_window(display_size.height)};
 }
 
+/// Takes only the presses and keys from the queue, so that the release of a touch that began before
+/// the message still reaches the game, as does the closing of the window.
+bool message_dismissed() {
+    SDL_PumpEvents();
+    bool dismissed = SDL_HasEvent(SDL_QUIT);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN, SDL_KEYDOWN}) {
+        dismissed = dismissed || SDL_HasEvent(type);
+        SDL_FlushEvent(type);
+    }
+    return dismissed;
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, const Assets& assets) : painter_(assets) {
@@ -70,9 +82,23 @@ void Window::present(const runtime::DrawList& list) {
     if (!SDL_RectEmpty(&area)) SDL_UpdateWindowSurfaceRects(window_.get(), &area, 1);
 }
 
+// Painted in the window itself: SDL's own box needs fonts that a display may not have, and then
+// shows nothing.
 void Window::show(std::string_view message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.get()),
-                             std::string(message).c_str(), window_.get());
+    constexpr runtime::Color white{255, 255, 255};
+    runtime::DrawList box;
+    box.outline({240, 280}, {1040, 520}, white);
+    box.text({.text = std::string(message) + "##Touch the screen to go on.",
+              .at = {640, 400},
+              .font = {runtime::Typeface::sans, 24},
+              .color = white,
+              .anchor = runtime::Anchor::centre,
+              .wrap_width = 720});
+    do {
+        painter_.invalidate();
+        present(box);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (!message_dismissed());
 }
 
 }  // namespace platform
