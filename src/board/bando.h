@@ -24,6 +24,7 @@ struct PorBando {
     T de_blancas;
     T de_negras;
 
+    constexpr T& operator[](Bando bando) { return segun(bando, de_blancas, de_negras); }
     constexpr const T& operator[](Bando bando) const { return segun(bando, de_blancas, de_negras); }
 };
 template <class T>
@@ -37,6 +38,11 @@ constexpr int avance(Bando bando) {
 /// The rank that is the n-th as that side counts them from its own edge.
 constexpr int fila_propia(Bando bando, int n) {
     return segun(bando, +n, 9 - n);
+}
+
+/// How many squares a pawn of that side may push from that rank.
+constexpr int alcance_del_peon(Bando bando, int fila) {
+    return fila == fila_propia(bando, 2) ? 2 : 1;
 }
 
 }  // namespace nocteval

@@ -150,7 +150,6 @@ struct PorPieza {
 
     T& operator[](NumeroPieza numero) { return valores.at(numero - 1); }
     const T& operator[](NumeroPieza numero) const { return valores.at(numero - 1); }
-    bool operator==(const PorPieza&) const = default;
 };
 
 }  // namespace nocteval

@@ -5,8 +5,8 @@ namespace nocteval {
 bool puede_tapar(const Encuentro& pieza) {
     if (pieza.figura != Figura::peon) return se_desliza(pieza);
     // Onto an empty square a pawn can only push.
-    const int alcance = pieza.casilla.numero == fila_propia(pieza.bando, 2) ? 2 : 1;
-    return pieza.direccion == abajo * avance(pieza.bando) && pieza.distancia <= alcance;
+    return pieza.direccion == abajo * avance(pieza.bando) &&
+           pieza.distancia <= alcance_del_peon(pieza.bando, pieza.casilla.numero);
 }
 
 void BusquedaDeBloqueos::operator()(Actor& actor) const {

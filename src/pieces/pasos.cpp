@@ -25,7 +25,7 @@ bool deja_al_rey_a_salvo(Actor& actor, Prueba escudo) {
         if (!actor.movida_corta) return false;
     }
     // The first attacker is taken or shielded, but the sweep stopped short of any second one.
-    return !rey_atacado_tras(actor, actor.pieza, destino, destino);
+    return !rey_atacado_tras(actor, actor.pieza, destino, actor.pieza_en(destino));
 }
 
 MensajeError ocupar_destino(Actor& actor) {

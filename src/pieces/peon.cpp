@@ -19,8 +19,8 @@ MensajeError juzgar_avance(Actor& actor) {
     const Bando bando = actor.bando();
     const Casilla origen = actor.jugada().origen();
     const int filas = filas_avanzadas(actor);
-    const int alcance = origen.numero == fila_propia(bando, 2) ? 2 : 1;
-    if (filas < 1 || filas > alcance) return MensajeError::jugada_ilegal;
+    if (filas < 1 || filas > alcance_del_peon(bando, origen.numero))
+        return MensajeError::jugada_ilegal;
     for (int paso = 1; paso <= filas; ++paso) {
         const Casilla delante = origen + arriba * (paso * avance(bando));
         if (actor.ocupado(calcular_coordenadas.de(actor, delante.escaque()))) {

@@ -7,11 +7,11 @@
 
 namespace nocteval {
 
-bool rey_atacado_tras(const Actor& actor, NumeroPieza pieza, Punto destino, Punto captura) {
+bool rey_atacado_tras(const Actor& actor, NumeroPieza pieza, Punto destino, NumeroPieza comida) {
     Tablero& tablero = actor.partida.tablero;
     const Bando bando = ficha(pieza).bando;
     // A query never finds the piece that asks, so it is the captured piece that asks.
-    Actor capturada(actor.partida, actor.avisos, tablero.pieza_en(captura, pieza));
+    Actor capturada(actor.partida, actor.avisos, comida);
 
     const Punto donde_estaba = std::exchange(tablero[pieza].position, destino);
     const bool atacado = ver_si_escaque_atacado[bando].en(capturada, tablero.rey(bando));
@@ -32,7 +32,7 @@ std::optional<Casilla> destino_al_paso(const Partida& partida, Bando bando, Casi
 bool puede_comer_al_paso(const Actor& actor, NumeroPieza peon, Casilla origen) {
     const auto destino = destino_al_paso(actor.partida, ficha(peon).bando, origen);
     return destino && !rey_atacado_tras(actor, peon, destino->centro(),
-                                        Casilla{destino->letra, origen.numero}.centro());
+                                        actor.partida.derechos_especiales.avanzado_dos_pasos);
 }
 
 }  // namespace nocteval

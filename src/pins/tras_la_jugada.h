@@ -6,9 +6,9 @@
 
 namespace nocteval {
 
-/// Whether the king of `pieza` is attacked once that piece stands on `destino` and whatever stood
-/// on `captura` is gone. The board is left as it was; the search registers are not.
-bool rey_atacado_tras(const Actor& actor, NumeroPieza pieza, Punto destino, Punto captura);
+/// Whether the king of `pieza` is attacked once that piece stands on `destino` and `comida`, if
+/// any, is gone. The board is left as it was; the search registers are not.
+bool rey_atacado_tras(const Actor& actor, NumeroPieza pieza, Punto destino, NumeroPieza comida);
 
 /// Where a pawn of that side on `origen` would land by taking the candidate en passant, if the
 /// candidate stands beside it.

@@ -29,7 +29,7 @@ T* checked(T* resource, const std::string& what) {
     return resource;
 }
 
-/// A stream over `bytes`, for the SDL calls that close it themselves.
+/// A stream over `bytes`. The caller closes it, or hands it to an SDL call that does.
 inline SDL_RWops* stream_of(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }

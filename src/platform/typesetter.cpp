@@ -56,6 +56,7 @@ Typesetter::Library::Library() {
 }
 
 Typesetter::Typesetter() {
+    // A typeface that cannot be opened is to fail now, not in mid-game.
     for (const auto& entry : font_files) open({entry.first, 1}, 1);
 }
 

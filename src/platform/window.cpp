@@ -82,8 +82,7 @@ void Window::present(const runtime::DrawList& list) {
     if (!SDL_RectEmpty(&area)) SDL_UpdateWindowSurfaceRects(window_.get(), &area, 1);
 }
 
-// Painted in the window itself: SDL's own box needs fonts that a display may not have, and then
-// shows nothing.
+// Painted in the window itself: SDL's own box is not available on every display.
 void Window::show(std::string_view message) {
     constexpr runtime::Color white{255, 255, 255};
     runtime::DrawList box;

@@ -22,7 +22,7 @@ public:
     }
 
 protected:
-    virtual void activate() {}
+    virtual void activate() = 0;
 
     bool pushed_down() const { return at_rest_.has_value(); }
 

@@ -94,8 +94,7 @@ private:
 
     void mostrar_tiempos() {
         for (const Bando bando : bandos) {
-            segun(bando, esferas_.de_blancas, esferas_.de_negras)
-                .mostrar(ritmo_.inicial(bando).valor());
+            esferas_[bando].mostrar(ritmo_.inicial(bando).valor());
         }
     }
 
