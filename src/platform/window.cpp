@@ -46,8 +46,9 @@ Window::Window(const std::string& title, const Assets& assets) : painter_(assets
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
         "cannot open a window"));
-    // Only a hint: a window manager may make the window smaller still, and it is painted all the
-    // same.
+    // Only a hint, and a window manager may make the window smaller still: it is painted all the
+    // same. It comes after the first surface, for which SDL may make the window anew without it.
+    SDL_GetWindowSurface(window_.get());
     const runtime::Size smallest = minimum_size(size);
     SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
 }
