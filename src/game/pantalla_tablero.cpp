@@ -21,8 +21,8 @@ void construir_tablero(runtime::Runtime& runtime, Partida& partida, Accion al_em
     runtime.create<PausaMarcha>(mesa, std::move(al_empezar));
     runtime.create<VerLasPiezas>(mesa);
     for (const Bando bando : bandos) runtime.create<Retroceder>(mesa, bando);
-    // These two throw the game away, so a finger that slides onto them from the board, as after a
-    // touch on a square that turned out empty, does not work them.
+    // These two throw the game away, so they answer only a press on themselves: not a finger that
+    // slides onto them from a square that turned out to be empty.
     constexpr runtime::Releases solo_las_suyas = runtime::Releases::of_own_press;
     runtime.create<BotonSencillo>(
         "partida_blancas_nueva", imagen::partida_nueva, Punto{1230, 532},
