@@ -13,8 +13,9 @@ using Accion = std::function<void()>;
 class BotonSencillo : public runtime::Button {
 public:
     BotonSencillo(runtime::Runtime& runtime, std::string_view nombre, const runtime::Image& imagen,
-                  Punto centro, Accion accion)
-        : Button(runtime, nombre, imagen, centro), accion_(std::move(accion)) {}
+                  Punto centro, Accion accion,
+                  runtime::Releases atiende = runtime::Releases::of_any_press)
+        : Button(runtime, nombre, imagen, centro, atiende), accion_(std::move(accion)) {}
 
     void on_press() override;
 

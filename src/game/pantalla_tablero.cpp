@@ -21,16 +21,24 @@ void construir_tablero(runtime::Runtime& runtime, Partida& partida, Accion al_em
     runtime.create<PausaMarcha>(mesa, std::move(al_empezar));
     runtime.create<VerLasPiezas>(mesa);
     for (const Bando bando : bandos) runtime.create<Retroceder>(mesa, bando);
-    runtime.create<BotonSencillo>("partida_blancas_nueva", imagen::partida_nueva, Punto{1230, 532},
-                                  [&] {
-                                      mesa.callar_avisos();
-                                      runtime.restart_screen();
-                                  });
-    runtime.create<BotonSencillo>("menu_inicial", imagen::menu_inicial, Punto{1230, 272}, [&] {
-        mesa.callar_avisos();
-        runtime.ads().remove_banner();
-        runtime.restart_program();
-    });
+    // These two throw the game away, so they answer only a press on themselves: not a finger that
+    // slides onto them from a square that turned out to be empty.
+    constexpr runtime::Releases solo_las_suyas = runtime::Releases::of_own_press;
+    runtime.create<BotonSencillo>(
+        "partida_blancas_nueva", imagen::partida_nueva, Punto{1230, 532},
+        [&] {
+            mesa.callar_avisos();
+            runtime.restart_screen();
+        },
+        solo_las_suyas);
+    runtime.create<BotonSencillo>(
+        "menu_inicial", imagen::menu_inicial, Punto{1230, 272},
+        [&] {
+            mesa.callar_avisos();
+            runtime.ads().remove_banner();
+            runtime.restart_program();
+        },
+        solo_las_suyas);
     runtime.create<FinPartida>();
 }
 

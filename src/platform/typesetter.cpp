@@ -18,16 +18,16 @@ const std::map<Typeface, const char*> font_files = {
     {Typeface::serif_bold, NOCTEVAL_FONT_DIR "/DejaVuSerif-Bold.ttf"},
 };
 
+/// Null when the font cannot be read, or cannot be set at that scale: a letter smaller than a pixel
+/// has no size.
 Handle<TTF_Font, TTF_CloseFont> open(runtime::Font font, double scale) {
     // Sizes are whole points; the resolution carries the fraction.
     constexpr int dpi_of_one_pixel_per_point = 72;
     const auto dpi = static_cast<unsigned>(std::max(1.0, dpi_of_one_pixel_per_point * scale));
-    const char* file = font_files.at(font.face);
     Handle<TTF_Font, TTF_CloseFont> opened(
-        checked(TTF_OpenFontDPI(file, font.size, dpi, dpi),
-                std::string("missing or unreadable font ") + file));
+        TTF_OpenFontDPI(font_files.at(font.face), font.size, dpi, dpi));
     // Unhinted letters keep their widths, so a line keeps its length at every scale.
-    TTF_SetFontHinting(opened.get(), TTF_HINTING_NONE);
+    if (opened) TTF_SetFontHinting(opened.get(), TTF_HINTING_NONE);
     return opened;
 }
 
@@ -57,7 +57,10 @@ Typesetter::Library::Library() {
 
 Typesetter::Typesetter() {
     // A typeface that cannot be opened is to fail now, not in mid-game.
-    for (const auto& entry : font_files) open({entry.first, 1}, 1);
+    for (const auto& [face, file] : font_files) {
+        if (!open({face, 1}, 1))
+            fail_with_sdl_error(std::string("missing or unreadable font ") + file);
+    }
 }
 
 TTF_Font* Typesetter::FontSet::get(runtime::Font font) {
@@ -67,16 +70,20 @@ TTF_Font* Typesetter::FontSet::get(runtime::Font font) {
 }
 
 Surface Typesetter::render(const runtime::TextCommand& text, double scale) {
-    TTF_Font* font = logical_.get(text.font);
-    const double line_pitch = TTF_FontLineSkip(font) * scale;
-    const std::vector<std::string> lines = runtime::break_lines(
-        text.text, text.wrap_width, [font](const auto& line) { return width_of(font, line); });
+    if (scaled_.scale != scale) scaled_ = {scale, {}};
+    TTF_Font* const logical = logical_.get(text.font);
+    TTF_Font* font = scale == logical_.scale ? logical : scaled_.get(text.font);
+    // Too small to be read anyway, so nothing is lost.
+    if (!logical || !font) return blank_surface({1, 1});
+
+    const double line_pitch = TTF_FontLineSkip(logical) * scale;
+    const std::vector<std::string> lines =
+        runtime::break_lines(text.text, text.wrap_width,
+                             [logical](const auto& line) { return width_of(logical, line); });
     const auto top_of = [&](std::size_t line) {
         return static_cast<int>(std::lround(static_cast<double>(line) * line_pitch));
     };
 
-    if (scaled_.scale != scale) scaled_ = {scale, {}};
-    if (scale != logical_.scale) font = scaled_.get(text.font);
     int width = 1;
     for (const std::string& line : lines) width = std::max(width, width_of(font, line));
     Surface block = blank_surface({width, top_of(lines.size() - 1) + TTF_FontHeight(font)});

@@ -37,4 +37,22 @@ private:
     runtime::Point corner_;
 };
 
+/// The layout's own size, or the largest of its shape that fits in the area.
+inline runtime::Size opening_size(runtime::Size area) {
+    const Viewport fitted(area);
+    if (fitted.scale() >= 1) return runtime::display_size;
+    return {fitted.to_window(runtime::display_size.width),
+            fitted.to_window(runtime::display_size.height)};
+}
+
+/// The smallest window that the player may make: the layout at three fifths of its size. Its
+/// squares are then still some 50 pixels wide, a fingertip's width on an ordinary screen, and its
+/// smallest text is set at 8 pixels, about the least that stays legible. It fits a display of
+/// 800 x 480; on a smaller one it is the size that the window opens at.
+inline runtime::Size minimum_size(runtime::Size opening) {
+    constexpr runtime::Size least{runtime::display_size.width * 3 / 5,
+                                  runtime::display_size.height * 3 / 5};
+    return {std::min(least.width, opening.width), std::min(least.height, opening.height)};
+}
+
 }  // namespace platform

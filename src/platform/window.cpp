@@ -16,12 +16,10 @@ bool display_is_real() {
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
-runtime::Size opening_size() {
+runtime::Size usable_area() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return display_size;
-    const Viewport fitted({usable.w, usable.h});
-    if (fitted.scale() >= 1) return display_size;
-    return {fitted.to_window(display_size.width), fitted.to_window(display_size.height)};
+    return {usable.w, usable.h};
 }
 
 /// Takes only the presses and keys from the queue, so that the release of a touch that began before
@@ -43,11 +41,16 @@ Window::Window(const std::string& title, const Assets& assets) : painter_(assets
     // The click that gives the window the focus may well be a clock press.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
-    const runtime::Size size = opening_size();
+    const runtime::Size size = opening_size(usable_area());
     window_.reset(checked(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
         "cannot open a window"));
+    // Only a hint, and a window manager may make the window smaller still: it is painted all the
+    // same. It comes after the first surface, for which SDL may make the window anew without it.
+    SDL_GetWindowSurface(window_.get());
+    const runtime::Size smallest = minimum_size(size);
+    SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
 }
 
 void Window::run(runtime::Runtime& runtime) {
@@ -77,7 +80,10 @@ void Window::take_events(runtime::Runtime& runtime) {
 }
 
 void Window::present(const runtime::DrawList& list) {
-    SDL_Surface* surface = checked(SDL_GetWindowSurface(window_.get()), "cannot paint the window");
+    // A window larger than SDL can give pixels to shows nothing until it is made smaller, and the
+    // game goes on meanwhile.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return painter_.invalidate();
     const SDL_Rect area = painter_.paint(list, *surface);
     if (!SDL_RectEmpty(&area)) SDL_UpdateWindowSurfaceRects(window_.get(), &area, 1);
 }

@@ -7,10 +7,14 @@
 namespace runtime {
 
 /// A control with a pressed frame. It springs back when the finger lifts, wherever that happens,
-/// and acts when the finger lifts on it, wherever the press began.
+/// and acts when the finger lifts on it: after a press anywhere, or only after a press on it.
 class Button : public SpriteObject {
 public:
-    using SpriteObject::SpriteObject;
+    Button(Runtime& runtime, std::string_view name, const Image& image, Point position,
+           Releases releases = Releases::of_any_press)
+        : SpriteObject(runtime, name, image, position), releases_(releases) {}
+
+    Releases releases() const final { return releases_; }
 
     void on_release() final {
         spring_back();
@@ -37,6 +41,7 @@ private:
         if (at_rest_) sprite.show(*std::exchange(at_rest_, std::nullopt));
     }
 
+    Releases releases_;
     std::optional<int> at_rest_;  ///< The frame to spring back to.
 };
 

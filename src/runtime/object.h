@@ -9,6 +9,12 @@ namespace runtime {
 
 class Runtime;
 
+/// Which of the releases over an object reach it.
+enum class Releases {
+    of_any_press,  ///< Wherever the press began.
+    of_own_press,  ///< Only those of a press that reached the object too.
+};
+
 /// Something that stands on a screen. Its constructor is its creation handler.
 class Object {
 public:
@@ -21,6 +27,7 @@ public:
 
     /// Whether a press or a release at the point is this object's, be it drawn or hidden.
     virtual bool contains(Point) const { return false; }
+    virtual Releases releases() const { return Releases::of_any_press; }
     virtual void draw(DrawList&) const {}
 
     virtual void on_timer() {}
@@ -47,6 +54,7 @@ private:
     Runtime& runtime_;
     std::string_view name_;
     int timer_ = 0;
+    long last_press_ = 0;  ///< The number of the last press that reached it.
     bool destroyed_ = false;
 };
 

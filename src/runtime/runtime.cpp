@@ -22,12 +22,6 @@ void Runtime::deliver(Handler handler) {
     settle();
 }
 
-void Runtime::deliver_at_pointer(void (Object::*handler)()) {
-    deliver([&](Object& object) {
-        if (object.contains(pointer_)) (object.*handler)();
-    });
-}
-
 void Runtime::step() {
     deliver([](Object& object) {
         if (object.timer_running() && --object.timer_ == 0) object.on_timer();
@@ -65,19 +59,26 @@ void Runtime::press() {
     pointer_down_ = true;
     pressed_at_ = pointer_;
     dragged_ = nullptr;
+    ++presses_;
     release_is_spent_ = ads().interstitial_showing();
-    if (release_is_spent_) {
-        ads().close_interstitial();
-    } else {
-        deliver_at_pointer(&Object::on_press);
-    }
+    if (release_is_spent_) return ads().close_interstitial();
+    deliver([&](Object& object) {
+        if (!object.contains(pointer_)) return;
+        object.last_press_ = presses_;
+        object.on_press();
+    });
 }
 
 void Runtime::release() {
     pointer_down_ = false;
-    if (!release_is_spent_ && !ads().interstitial_showing()) {
-        deliver_at_pointer(&Object::on_release);
-    }
+    if (release_is_spent_ || ads().interstitial_showing()) return;
+    deliver([&](Object& object) {
+        const bool pressed_here = object.last_press_ == presses_;
+        if (object.contains(pointer_) &&
+            (pressed_here || object.releases() == Releases::of_any_press)) {
+            object.on_release();
+        }
+    });
 }
 
 void Runtime::grab_pointer(Object& object) {

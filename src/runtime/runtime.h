@@ -95,7 +95,6 @@ private:
 
     template <class Handler>
     void deliver(Handler handler);
-    void deliver_at_pointer(void (Object::*handler)());
     void take_input();
     void press();
     void release();
@@ -113,6 +112,7 @@ private:
     std::deque<InputEvent> input_;
     Point pointer_;
     Point pressed_at_;
+    long presses_ = 0;
     bool pointer_down_ = false;
     bool release_is_spent_ = false;
     Object* dragged_ = nullptr;

@@ -60,6 +60,28 @@ TEST(Painter, EachDrawnSquareIsTheOneThatATouchThereSnapsTo) {
     }
 }
 
+TEST(Painter, PaintsAtAnyWindowSizeAndComesBackWhole) {
+    Banco tablero(posicion_de_salida);
+    tablero.partida().mensajes_tablero = {MensajeError::deja_al_rey_en_jaque,
+                                          ResultadoPartida::tablas};
+    Banco menu;
+    for (Banco* banco : {&menu, &tablero}) {
+        Canvas canvas;
+        // Sizes at which no letter can be set.
+        for (const runtime::Size size : {runtime::Size{1280, 12}, {300, 4}, {10, 10}, {1, 1}}) {
+            const platform::Surface tiny = platform::blank_surface(size);
+            const SDL_Rect area = canvas.painter.paint(banco->dibujo(), *tiny);
+            EXPECT_EQ(std::pair(area.w, area.h), std::pair(size.width, size.height));
+        }
+        canvas.paint(banco->dibujo());
+        Canvas fresh;
+        fresh.paint(banco->dibujo());
+        EXPECT_TRUE(same_pixels(
+            {0, 0, 1280, 800}, [&](int x, int y) { return canvas.rgb(x, y); },
+            [&](int x, int y) { return fresh.rgb(x, y); }));
+    }
+}
+
 /// Each text that begins in one of the boxes must end in it too, and no two texts may overlap.
 void expect_tidy_texts(Canvas& canvas, Banco& banco, std::initializer_list<Rect> boxes) {
     const runtime::DrawList list = banco.dibujo();

@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/local_ads.h"
 #include "platform/mixer.h"
+#include "platform/viewport.h"
 #include "resources/recursos.h"
 #include "support/scratch_folder.h"
 
@@ -77,6 +78,19 @@ TEST(Input, HasOnePointerMappedThroughTheLetterbox) {
     for (const auto& step : events) {
         EXPECT_EQ(translator.translate(step.first, window), step.second)
             << "event " << &step - events;
+    }
+}
+
+TEST(Window, OpensAsLargeAsFitsAndMayShrinkOnlyToAUsableSize) {
+    // The display's usable area, the opening size and the minimum.
+    const std::tuple<runtime::Size, runtime::Size, runtime::Size> displays[] = {
+        {{2560, 1440}, {1280, 800}, {768, 480}}, {{1280, 800}, {1280, 800}, {768, 480}},
+        {{1366, 705}, {1128, 705}, {768, 480}},  {{800, 480}, {768, 480}, {768, 480}},
+        {{800, 450}, {720, 450}, {720, 450}},
+    };
+    for (const auto& [usable, opening, minimum] : displays) {
+        EXPECT_EQ(opening_size(usable), opening) << usable.width << " x " << usable.height;
+        EXPECT_EQ(minimum_size(opening), minimum) << usable.width << " x " << usable.height;
     }
 }
 

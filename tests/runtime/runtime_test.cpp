@@ -88,6 +88,30 @@ TEST_F(RuntimeTest, QuickTouchesArriveInSuccessiveFramesEachAtItsOwnPoint) {
     EXPECT_FALSE(runtime.pointer_down());
 }
 
+TEST_F(RuntimeTest, AnObjectMayHearOnlyTheReleasesOfItsOwnPresses) {
+    struct Guarded : Probe {
+        using Probe::Probe;
+        Releases releases() const override { return Releases::of_own_press; }
+    };
+    const Point guarded{450, 50};
+    runtime.create<Guarded>("guarded", guarded);
+    frame();
+    // From, to, and what is heard.
+    const std::tuple<Point, Point, fakes::Lines> touches[] = {
+        {left, guarded, {"a press"}},
+        {left, right, {"a press", "b release"}},
+        {guarded, guarded, {"guarded press", "guarded release"}},
+        {guarded, right, {"guarded press", "b release"}},
+        {left, guarded, {"a press"}},
+    };
+    for (const auto& touch : touches) {
+        const auto& [from, to, heard] = touch;
+        fakes::Lines lines = frame({{Kind::press, from}, {Kind::move, {900, 9}}});
+        std::ranges::copy(frame({{Kind::release, to}}), std::back_inserter(lines));
+        EXPECT_EQ(lines, heard) << "touch " << &touch - touches;
+    }
+}
+
 TEST_F(RuntimeTest, APressThatChangesTheScreenReachesNothingMore) {
     runtime.create<Probe>("above", left);
     probe("a").when_pressed = [&] { runtime.go_to_next_screen(); };

@@ -116,6 +116,26 @@ TEST_F(RealWindow, PlaysAGameToMateAndLeavesByTheBackKey) {
     EXPECT_EQ(program.wait(), 0);
 }
 
+TEST_F(RealWindow, AsksForAMinimumSizeAndOutlivesAnySizeThatItIsGiven) {
+    ASSERT_TRUE(shows(description_box));
+    Process search(
+        palabras("env DISPLAY=" + display_name + " xdotool search --name ^Nocteval.Chess$"));
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(display.get(), std::stoul(search.read_line()), &hints, &supplied);
+    EXPECT_TRUE(hints.flags & PMinSize);
+    EXPECT_EQ(std::pair(hints.min_width, hints.min_height), std::pair(768, 480));
+
+    // With no window manager here, the window takes even the sizes below its minimum.
+    for (const char* size : {"1280 12", "300 4", "10 10", "1 1", "20000 20000", "1280 800"}) {
+        xdotool("search --name ^Nocteval.Chess$ windowsize --sync " + std::string(size));
+        // A few frames to paint at that size.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    tap("90_minutos");
+    EXPECT_TRUE(shows(description_box));
+}
+
 void expect_one_line_and_failure(const std::string& program_file, const std::string& trouble) {
     Process program({"env", "-i", program_file});
     EXPECT_THAT(program.read_line(), HasSubstr(trouble));
