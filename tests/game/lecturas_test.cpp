@@ -70,6 +70,33 @@ TEST(BoardScreen, WritesEachMessageAndResultInItsOwnWords) {
     }
 }
 
+TEST(BoardScreen, FramesTheBoardAndRulesBothTrays) {
+    Banco banco(posicion_de_salida);
+    const runtime::DrawList lista = banco.dibujo();
+    std::vector<std::pair<std::string_view, Punto>> marco;
+    std::vector<runtime::LineCommand> lineas;
+    for (const runtime::DrawCommand& orden : lista.commands()) {
+        if (const auto* imagen = std::get_if<ImageCommand>(&orden);
+            imagen && imagen->image->name.starts_with("marco_")) {
+            marco.emplace_back(imagen->image->name, Punto{imagen->box.x, imagen->box.y});
+        } else if (const auto* linea = std::get_if<runtime::LineCommand>(&orden)) {
+            lineas.push_back(*linea);
+        }
+    }
+    EXPECT_THAT(marco, testing::UnorderedElementsAre(std::pair("marco_derecho", Punto{967, 44}),
+                                                     std::pair("marco_superior", Punto{281, 44}),
+                                                     std::pair("marco_inferior", Punto{281, 734}),
+                                                     std::pair("marco_izquierdo", Punto{282, 44})));
+    std::vector<runtime::LineCommand> rejillas;
+    for (const int arriba : {80, 665}) {
+        for (const int y : {arriba, arriba + 30, arriba + 60})
+            rejillas.push_back({{12, y}, {252, y}, {0, 0, 0}});
+        for (int x = 12; x <= 252; x += 30)
+            rejillas.push_back({{x, arriba}, {x, arriba + 60}, {0, 0, 0}});
+    }
+    EXPECT_THAT(lineas, testing::UnorderedElementsAreArray(rejillas));
+}
+
 TEST(BoardScreen, NamesTheTimeControlInForce) {
     const std::pair<std::string, fakes::Lines> casos[] = {
         {"", {"Clasic System", "Rate of play: 5 Minutes "}},
@@ -101,10 +128,11 @@ TEST(BoardScreen, NamesTheTimeControlInForce) {
 }
 
 struct ClockFaces : testing::Test, Banco {
-    /// Each side's clock as its player reads it: Black's digits are upside down.
+    /// Each side's clock as its player reads it, along the middle of its digits: Black's are upside
+    /// down.
     std::string lecturas() {
-        return lectura(Rect::around({106, 507}, {188, 70})) + ' ' +
-               lectura(Rect::around({106, 297}, {188, 70}), Rotation::half);
+        return lectura(Rect::around({106, 507}, {188, 1})) + ' ' +
+               lectura(Rect::around({106, 297}, {188, 1}), Rotation::half);
     }
     void poner(Bando bando, Tiempo tiempo) {
         partida().relojes_partida.tiempo(bando).poner(tiempo);
@@ -135,9 +163,11 @@ TEST_F(ClockFaces, WarnFromFifteenSecondsAndSoundTheAlarmFromThree) {
     const std::tuple<Bando, Tiempo, const char*, fakes::Lines> pasos[] = {
         {blancas, {0, 1, 16}, "", {}},
         {blancas, {0, 0, 16}, "", {"latido_corazon"}},
+        {blancas, {0, 0, 4}, "", {"alarma", "latido_corazon"}},
         {blancas, {0, 0, 4}, "pausa_marcha", {}},
         {blancas, {0, 0, 4}, "pausa_marcha", {"alarma"}},
-        {negras, {0, 0, 2}, "e2e4 reloj_blancas", {"alarma"}},
+        {negras, {0, 0, 10}, "e2e4 reloj_blancas", {"latido_corazon"}},
+        {negras, {0, 0, 2}, "", {"alarma", "latido_corazon"}},
         {negras, {0, 0, 1}, "", {}},
     };
     for (const auto& [bando, tiempo, toques, avisos] : pasos) {

@@ -35,6 +35,7 @@ TEST(Menu, CaptionsEachGroupAndEachButtonBesideItsMarker) {
         {"Special Systems:", {32, 380}, fuente::titulos_manual, negro},
         {"Hourglass:", {32, 416}, fuente::titulos_manual, rojo_oscuro},
         {"Gong system:", {32, 460}, fuente::titulos_manual, rojo_oscuro},
+        {"Start", {1142, 698}, fuente::boton, {244, 234, 210}, {}, runtime::Anchor::centre},
     };
     const std::tuple<std::string_view, const char*, Punto> botones[] = {
         {"3_minutos", " 3 minutes", {318, 256}},
@@ -285,7 +286,7 @@ TEST(Manual, LaysOutEachPage) {
     EXPECT_THAT(banco.textos(), testing::Contains(testing::EndsWith("##club@example.org")));
 }
 
-TEST(Screens, PutEachControlWhereThePlayersLookForItAndKeepTheBannersPlaceFree) {
+TEST(Screens, PutEachControlWhereThePlayersLookForItAndLeaveTheBannerAndTraysFree) {
     const std::tuple<const char*, std::string_view, Punto> controles[] = {
         {"", "empezar_partida", {1120, 700}},
         {"", "llama_manual", {1120, 70}},
@@ -311,12 +312,18 @@ TEST(Screens, PutEachControlWhereThePlayersLookForItAndKeepTheBannersPlaceFree) 
     banco.ads.reports.push_back({"banner_load", true, 120, 600});
     banco.esperar_fotogramas(1);
     ASSERT_EQ(banco.ads.take_calls(), fakes::Lines{"move at 1060,100"});
-    const Rect banner{1060, 100, 120, 600};
-    for (const char* nombre : {"menu_inicial", "ver_las_piezas", "partida_blancas_nueva",
-                               "retroceder_negras", "retroceder_blancas"}) {
-        for (int y = banner.y; y < banner.bottom(); ++y) {
-            for (int x = banner.x; x < banner.right(); ++x) {
-                ASSERT_FALSE(banco.objeto(nombre).contains({x, y})) << nombre;
+    // Nor may a control cover either tray, where the captured pieces are shown.
+    const std::pair<Rect, const char*> libres[] = {
+        {{1060, 100, 120, 600},
+         "menu_inicial ver_las_piezas partida_blancas_nueva retroceder_negras retroceder_blancas"},
+        {{12, 80, 240, 60}, "reloj_negras reloj_blancas pausa_marcha"},
+        {{12, 665, 240, 60}, "reloj_negras reloj_blancas pausa_marcha"}};
+    for (const auto& [libre, nombres] : libres) {
+        for (const std::string& nombre : palabras(nombres)) {
+            for (int y = libre.y; y < libre.bottom(); ++y) {
+                for (int x = libre.x; x < libre.right(); ++x) {
+                    ASSERT_FALSE(banco.objeto(nombre).contains({x, y})) << nombre;
+                }
             }
         }
     }
