@@ -16,7 +16,6 @@ using runtime::ImageCommand;
 using runtime::Rect;
 using runtime::Rotation;
 using runtime::TextCommand;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr runtime::Color rojo{255, 0, 0};

@@ -286,7 +286,7 @@ TEST(Manual, LaysOutEachPage) {
     EXPECT_THAT(banco.textos(), testing::Contains(testing::EndsWith("##club@example.org")));
 }
 
-TEST(Screens, PutEachControlWhereThePlayersLookForItAndLeaveTheBannerAndTraysFree) {
+TEST(Screens, ShowTheirBackgroundAndPutEachControlInItsPlaceClearOfTheBannerAndTrays) {
     const std::tuple<const char*, std::string_view, Punto> controles[] = {
         {"", "empezar_partida", {1120, 700}},
         {"", "llama_manual", {1120, 70}},
@@ -304,6 +304,16 @@ TEST(Screens, PutEachControlWhereThePlayersLookForItAndLeaveTheBannerAndTraysFre
         Banco banco;
         banco.tocar(camino);
         EXPECT_TRUE(banco.objeto(nombre).contains(centro)) << nombre;
+    }
+    for (const auto& [camino, fondo] : {std::pair{"", "fondo_menu"},
+                                        {"llama_manual", "fondo_manual"},
+                                        {"empezar_partida", "fondo_tablero"}}) {
+        Banco banco;
+        banco.tocar(camino);
+        const runtime::DrawList lista = banco.dibujo();
+        const auto& detras = std::get<runtime::ImageCommand>(lista.commands().front());
+        EXPECT_EQ(std::pair(detras.image->name, detras.box),
+                  std::pair(std::string_view(fondo), Rect{0, 0, 1280, 800}));
     }
 
     Banco banco;
