@@ -187,18 +187,21 @@ TEST(Menu, DescribesEveryChoiceAndShowsItsStartingTime) {
         SCOPED_TRACE(toques);
         Banco banco;
         banco.tocar(toques);
+        // The system's name is a title, and so is the red warning of a missing starting time.
+        constexpr const char* aviso = " No time selected";
         std::vector<TextCommand> esperados;
-        bool sin_tiempo = false;
         for (const auto& [y, texto] : lineas) {
-            sin_tiempo = texto == " No time selected";
-            const bool titulo = y == 354 || sin_tiempo;
-            esperados.push_back({texto,
-                                 {740, y},
-                                 titulo ? fuente::titulos_manual : fuente::lineas_manual,
-                                 y == 354     ? rojo_oscuro
-                                 : sin_tiempo ? rojo
-                                              : negro});
+            const bool es_aviso = texto == aviso;
+            esperados.push_back(
+                {texto,
+                 {740, y},
+                 y == 354 || es_aviso ? fuente::titulos_manual : fuente::lineas_manual,
+                 y == 354   ? rojo_oscuro
+                 : es_aviso ? rojo
+                            : negro});
         }
+        const bool sin_tiempo = std::ranges::any_of(
+            lineas, [aviso](const auto& linea) { return linea.second == aviso; });
         std::vector<TextCommand> en_el_recuadro;
         for (const TextCommand& texto : textos_de(banco)) {
             if (texto.at.x == 740) en_el_recuadro.push_back(texto);
