@@ -120,20 +120,31 @@ TEST_F(Clocks, StandStillWhilePausedOrShownAndThenBeginAWholeSecond) {
 }
 
 TEST_F(Clocks, ShowWhoseTurnItIsAndThatAMoveWaits) {
+    // The turn indicator, White's and Black's buttons, and whether the colour line flashes.
+    using Luces = std::tuple<std::string_view, std::string_view, std::string_view, int>;
     const auto luces = [this] {
-        return std::tuple(sprite("reloj_digital").image->name, sprite("reloj_blancas").image->name,
-                          sprite("reloj_negras").image->name, sprite("linea_colores").period);
+        EXPECT_EQ(sprite("reloj_digital").frame, 1);
+        EXPECT_EQ(sprite("linea_colores").frame, 0);
+        return Luces(sprite("reloj_digital").image->name, sprite("reloj_blancas").image->name,
+                     sprite("reloj_negras").image->name, sprite("linea_colores").period);
     };
-    const std::tuple juegan_blancas("reloj_juegan_blancas", "reloj_rojo_inicial", "reloj_rojo", 0);
+    const Luces juegan_blancas("reloj_juegan_blancas", "reloj_rojo_inicial", "reloj_rojo", 0);
+    const Luces juegan_negras("reloj_juegan_negras", "reloj_rojo", "reloj_rojo_inicial", 0);
     empezar_con("");
     EXPECT_EQ(luces(), juegan_blancas);
     arrastrar("e2e4");
-    EXPECT_EQ(luces(), std::tuple("reloj_juegan_blancas", "reloj_verde_inicial", "reloj_rojo", 2));
+    EXPECT_EQ(luces(), Luces("reloj_juegan_blancas", "reloj_verde_inicial", "reloj_rojo", 2));
     tocar("retroceder_blancas");
     EXPECT_EQ(luces(), juegan_blancas);
     jugar("e2e4");
     EXPECT_EQ(audio.last_played, "botonera_reloj");
-    EXPECT_EQ(luces(), std::tuple("reloj_juegan_negras", "reloj_rojo", "reloj_rojo_inicial", 0));
+    EXPECT_EQ(luces(), juegan_negras);
+    arrastrar("e7e5");
+    EXPECT_EQ(luces(), Luces("reloj_juegan_negras", "reloj_rojo", "reloj_verde_inicial", 2));
+    tocar("retroceder_negras");
+    EXPECT_EQ(luces(), juegan_negras);
+    jugar("e7e5");
+    EXPECT_EQ(luces(), juegan_blancas);
 }
 
 TEST_F(Clocks, AButtonSpringsBackWhenTheFingerSlidesOff) {

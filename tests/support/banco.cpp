@@ -105,6 +105,20 @@ fakes::Lines Banco::textos() {
     return textos;
 }
 
+std::string Banco::lectura(runtime::Rect zona, runtime::Rotation giro) {
+    const runtime::DrawList lista = dibujo();
+    std::vector<const runtime::TextCommand*> trozos;
+    for (const runtime::DrawCommand& orden : lista.commands()) {
+        const auto* texto = std::get_if<runtime::TextCommand>(&orden);
+        if (texto && texto->rotation == giro && zona.contains(texto->at)) trozos.push_back(texto);
+    }
+    const int sentido = giro == runtime::Rotation::half ? -1 : 1;
+    std::ranges::sort(trozos, {}, [sentido](const auto* trozo) { return sentido * trozo->at.x; });
+    std::string leido;
+    for (const runtime::TextCommand* trozo : trozos) leido += trozo->text;
+    return leido;
+}
+
 std::string_view Banco::pieza_en(std::string_view nombre) {
     const NumeroPieza pieza = partida().tablero.pieza_en(centro(nombre));
     return pieza == sin_pieza ? "" : ficha(pieza).nombre;

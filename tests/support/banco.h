@@ -11,6 +11,13 @@ namespace runtime {
 inline void PrintTo(Point point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ')';
 }
+inline void PrintTo(const TextCommand& text, std::ostream* out) {
+    *out << '"' << text.text << "\" at ";
+    PrintTo(text.at, out);
+    *out << " size " << text.font.size << " colour " << int{text.color.red} << ','
+         << int{text.color.green} << ',' << int{text.color.blue} << " turned "
+         << static_cast<int>(text.rotation);
+}
 }  // namespace runtime
 
 namespace nocteval {
@@ -58,6 +65,9 @@ public:
     const runtime::Sprite& sprite(std::string_view nombre);
     runtime::DrawList dibujo();
     fakes::Lines textos();
+    /// The texts drawn with their anchor in that area and turned that way, joined in the order in
+    /// which their reader reads them: from right to left when they are upside down.
+    std::string lectura(runtime::Rect zona, runtime::Rotation giro = runtime::Rotation::none);
     /// The name of the piece on that square, or nothing.
     std::string_view pieza_en(std::string_view nombre);
     /// The position key.
