@@ -42,12 +42,15 @@ TEST_F(Clocks, SuddenDeathLosesASecondEveryThirtyFrames) {
     EXPECT_EQ(lecturas(), "9:59 1:29:58");
 }
 
-TEST_F(Clocks, FischerAddsToThePresser) {
+TEST_F(Clocks, FischerAddsToThePresserAtEveryPressTheMateIncluded) {
     empezar_con("90_minutos incremento_10_segundos");
     EXPECT_THAT(textos(), IsSupersetOf({"Fischer System", "Rate of play: 90 + ", "Am.: 10 Sc. "}));
     esperar_segundos(30 * 60 + 5);
-    jugar("e2e4 e7e5");
+    jugar("f2f3 e7e5");
     EXPECT_EQ(lecturas(), "1:00:05 1:30:10");
+    jugar("g2g4 d8h4");
+    EXPECT_EQ(resultado(), "MATE");
+    EXPECT_EQ(lecturas(), "1:00:15 1:30:20");
 }
 
 TEST_F(Clocks, TheHourglassGivesTheTimeUsedToTheOtherSide) {
@@ -86,11 +89,13 @@ TEST_F(Clocks, TheGongGivesEachMoveItsOwnTimeAndWarnsBeforeTheFlagFalls) {
     EXPECT_EQ(turno(), 9);
 }
 
-TEST(Warnings, StopWithThePauseANewGameAndTheMenu) {
-    for (const char* boton : {"pausa_marcha", "partida_blancas_nueva", "menu_inicial"}) {
+TEST(Warnings, StopWithTheClockPressThePauseANewGameAndTheMenu) {
+    for (const std::string_view boton :
+         {"reloj_blancas", "pausa_marcha", "partida_blancas_nueva", "menu_inicial"}) {
         Banco banco(posicion_de_salida);
         banco.esperar_segundos(298);
         ASSERT_EQ(banco.audio.loops.size(), 2u);
+        if (boton == "reloj_blancas") banco.arrastrar("e2e4");
         banco.tocar(boton);
         EXPECT_THAT(banco.audio.loops, IsEmpty()) << boton;
     }
