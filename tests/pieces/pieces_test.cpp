@@ -121,6 +121,11 @@ TEST(PickUp, TellsWhyAPieceMayNotMove) {
     EXPECT_EQ(al_tocar(celda_de_la_dama), 0);
     banco.arrastrar("e1d1");
     EXPECT_EQ(al_tocar(centro("d1")), 0);
+    EXPECT_EQ(al_tocar(centro("a2")), 0);
+    // The reply taken back, the check still holds the pawn.
+    banco.tocar("retroceder_blancas");
+    EXPECT_EQ(al_tocar(centro("a2")), 1);
+    banco.arrastrar("e1d1");
     banco.tocar("reloj_blancas");
     EXPECT_EQ(al_tocar(centro("a2")), 3);
     banco.esperar_segundos(300);
