@@ -26,22 +26,12 @@ struct Board : testing::Test {
 TEST_F(Board, TheGridHasTheseCentresAndEachBandBeginsOnePixelBeyondItsThreshold) {
     // For files a to h and ranks 1 to 8, the centre and the coordinate that the band lies beyond.
     // The bands of file a and rank 8 are open.
-    const std::array<std::pair<int, int>, 8> columnas{{{348, 0},
-                                                       {432, 398},
-                                                       {514, 480},
-                                                       {596, 564},
-                                                       {680, 646},
-                                                       {762, 730},
-                                                       {844, 812},
-                                                       {928, 894}}};
-    const std::array<std::pair<int, int>, 8> filas{{{694, 654},
-                                                    {612, 570},
-                                                    {526, 486},
-                                                    {446, 404},
-                                                    {362, 320},
-                                                    {278, 238},
-                                                    {194, 154},
-                                                    {112, 0}}};
+    // clang-format off
+    const std::array<std::pair<int, int>, 8> columnas{{
+        {348, 0}, {432, 398}, {514, 480}, {596, 564}, {680, 646}, {762, 730}, {844, 812}, {928, 894}}};
+    const std::array<std::pair<int, int>, 8> filas{{
+        {694, 654}, {612, 570}, {526, 486}, {446, 404}, {362, 320}, {278, 238}, {194, 154}, {112, 0}}};
+    // clang-format on
     const auto centro_de = [&](int letra, int numero) {
         return Punto{columnas[letra - 1].first, filas[numero - 1].first};
     };

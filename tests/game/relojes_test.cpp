@@ -46,9 +46,9 @@ TEST_F(Clocks, FischerAddsToThePresserAtEveryPressTheMateIncluded) {
     empezar_con("90_minutos incremento_10_segundos");
     EXPECT_THAT(textos(), IsSupersetOf({"Fischer System", "Rate of play: 90 + ", "Am.: 10 Sc. "}));
     esperar_segundos(30 * 60 + 5);
-    jugar("f2f3 e7e5");
-    EXPECT_EQ(lecturas(), "1:00:05 1:30:10");
-    jugar("g2g4 d8h4");
+    jugar("f2f3");
+    EXPECT_EQ(lecturas(), "1:00:05 1:30:00");
+    jugar("e7e5 g2g4 d8h4");
     EXPECT_EQ(resultado(), "MATE");
     EXPECT_EQ(lecturas(), "1:00:15 1:30:20");
 }
