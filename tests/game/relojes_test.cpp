@@ -106,6 +106,7 @@ TEST_F(Clocks, StandStillWhilePausedOrShownAndThenBeginAWholeSecond) {
         "empezar_partida reloj_negras retroceder_negras ver_las_piezas pausa_marcha "
         "ver_las_piezas");
     EXPECT_EQ(turno(), 4);
+    EXPECT_EQ(relojes_en_marcha(), "");
     tocar("pausa_marcha");
     arrastrar("e2e4");
     const std::tuple<const char*, int, const char*> pasos[] = {
