@@ -129,7 +129,8 @@ TEST_F(Clocks, StandStillWhilePausedOrShownAndThenBeginAWholeSecond) {
 
 TEST(Clock, RunsOnThroughTheMoversDropsTakeBacksAndChoice) {
     Banco banco("8/P6k/8/8/8/8/8/K7 w");
-    // Each touch takes a frame: ten of them, within the second that the press began.
+    // Each press and each release takes a frame: ten, within the second that the last clock
+    // press began.
     banco.arrastrar("a1b1");
     banco.tocar("retroceder_blancas");
     banco.arrastrar("a7a8");
