@@ -4,7 +4,9 @@
 //   move e7e8q   pick-up, drop, promotion choice and clock press
 //
 // The answer is the result ("-", "MATE" or "DRAWN") and every move that the board now accepts; or
-// "refused <board message code>"; or "error <why>". An internal error message ends the run.
+// "refused <board message code>"; or "refused promotion" when the drop is accepted but both extras
+// of the kind chosen are on the board already, so that the choice does nothing; or "error <why>".
+// An internal error message ends the run.
 
 #include <cstdlib>
 #include <iostream>
@@ -35,10 +37,12 @@ private:
     std::string mover(const std::string& jugada) {
         // The drops that were tried for the last answer have left their own message.
         banco_.partida().mensajes_tablero.numero_de_error = MensajeError::ninguno;
-        if (!mano_->mover(jugada))
-            return "refused " + std::to_string(static_cast<int>(banco_.mensaje()));
-        mano_->pulsar_reloj();
-        return estado();
+        if (mano_->mover(jugada)) {
+            mano_->pulsar_reloj();
+            return estado();
+        }
+        if (mano_->eleccion_agotada()) return "refused promotion";
+        return "refused " + std::to_string(static_cast<int>(banco_.mensaje()));
     }
 
     std::string estado() {

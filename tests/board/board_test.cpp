@@ -23,25 +23,53 @@ struct Board : testing::Test {
     RegistrosBusqueda& busqueda = partida.registros_busqueda;
 };
 
-TEST_F(Board, SquaresAndCentresConvertBothWays) {
-    EXPECT_EQ(calcular_coordenadas.de(actor, 1), (Punto{348, 694}));
-    EXPECT_EQ(calcular_coordenadas.de(actor, 29), (Punto{680, 446}));
-    EXPECT_EQ(calcular_coordenadas.de(actor, 64), (Punto{928, 112}));
-    for (int escaque = 1; escaque <= 64; ++escaque) {
-        EXPECT_EQ(situar(actor, calcular_coordenadas.de(actor, escaque)), escaque);
-        EXPECT_EQ(busqueda.casilla().escaque(), escaque);
-    }
-}
-
-TEST_F(Board, EveryPointSnapsOntoTheBoard) {
-    const std::pair<Punto, Punto> casos[] = {{{895, 655}, {928, 694}},  {{894, 654}, {844, 612}},
-                                             {{399, 155}, {432, 194}},  {{398, 154}, {348, 112}},
-                                             {{2000, 900}, {928, 694}}, {{0, -40}, {348, 112}}};
-    for (const auto& [punto, esperado] : casos) {
+TEST_F(Board, TheGridHasTheseCentresAndEachBandBeginsOnePixelBeyondItsThreshold) {
+    // For files a to h and ranks 1 to 8, the centre and the coordinate that the band lies beyond.
+    // The bands of file a and rank 8 are open.
+    // clang-format off
+    const std::array<std::pair<int, int>, 8> columnas{{
+        {348, 0}, {432, 398}, {514, 480}, {596, 564}, {680, 646}, {762, 730}, {844, 812}, {928, 894}}};
+    const std::array<std::pair<int, int>, 8> filas{{
+        {694, 654}, {612, 570}, {526, 486}, {446, 404}, {362, 320}, {278, 238}, {194, 154}, {112, 0}}};
+    // clang-format on
+    const auto centro_de = [&](int letra, int numero) {
+        return Punto{columnas[letra - 1].first, filas[numero - 1].first};
+    };
+    /// Where a dropped piece lands, and the file and rank of the point.
+    const auto donde_cae = [&](Punto punto) {
         actor.centro() = punto;
         centrar_pieza(actor);
-        EXPECT_EQ(Punto(actor.centro()), esperado);
+        actor.coordenada() = punto;
+        poner_escaque(actor);
+        return std::pair(Punto(actor.centro()), busqueda.casilla());
+    };
+    const auto en = [&](int letra, int numero) {
+        return std::pair(centro_de(letra, numero), Casilla{letra, numero});
+    };
+
+    for (int letra = 1; letra <= 8; ++letra) {
+        for (int numero = 1; numero <= 8; ++numero) {
+            SCOPED_TRACE(nombre_de({letra, numero}));
+            const int escaque = (numero - 1) * 8 + letra;
+            EXPECT_EQ(calcular_coordenadas.de(actor, escaque), centro_de(letra, numero));
+            actor.donde_esta() = centro_de(letra, numero);
+            calcular_escaque(actor);
+            EXPECT_EQ(actor.numero_escaque_1_64, escaque);
+            EXPECT_EQ(donde_cae(centro_de(letra, numero)), en(letra, numero));
+        }
     }
+    for (int i = 1; i < 8; ++i) {
+        const int umbral_x = columnas[i].second;
+        EXPECT_EQ(donde_cae({umbral_x, filas[3].first}), en(i, 4)) << umbral_x;
+        EXPECT_EQ(donde_cae({umbral_x + 1, filas[3].first}), en(i + 1, 4)) << umbral_x;
+        const int umbral_y = filas[i - 1].second;
+        EXPECT_EQ(donde_cae({columnas[3].first, umbral_y}), en(4, i + 1)) << umbral_y;
+        EXPECT_EQ(donde_cae({columnas[3].first, umbral_y + 1}), en(4, i)) << umbral_y;
+    }
+    // Beyond the board, and over the trays, a drop lands on the nearest file and rank.
+    EXPECT_EQ(donde_cae({2000, 900}), en(8, 1));
+    EXPECT_EQ(donde_cae({1, 1}), en(1, 8));
+    EXPECT_EQ(donde_cae({0, -40}), en(1, 8));
 }
 
 TEST_F(Board, AValueOutsideARoutinesDomainGivesItsMessageAndNoResult) {
@@ -161,8 +189,10 @@ TEST_F(Board, ThePositionKeyHoldsThePlacementAlone) {
 
 TEST_F(Board, ANewGameKeepsNothingOfTheLastButTheTimeControl) {
     banco.tocar("menu_inicial reloj_arena_30_segundos");
-    banco.empezar(Posicion("r3k3/1P6/8/8/8/8/7p/R3K3 w Qq - 0 1"));
-    banco.jugar("e1c1 a8a2 b7b8q");
+    banco.empezar(Posicion("2n4k/1P6/8/8/8/8/r6p/R3K3 w Q - 0 1"));
+    banco.jugar("e1c1 h8g8 c1b1 g8h8 b1c1 h8g8");
+    // A capture and a promotion wait for the clock press.
+    banco.arrastrar("b7c8q");
     banco.tocar("pausa_marcha ver_las_piezas partida_blancas_nueva");
 
     EXPECT_EQ(banco.clave(), "TCADRACT/PPPPPPPP/8/8/8/8/pppppppp/tcadract/");
@@ -175,6 +205,10 @@ TEST_F(Board, ANewGameKeepsNothingOfTheLastButTheTimeControl) {
     EXPECT_THAT(partida.registro_coronacion.peon_coronado.valores, Each(false));
     EXPECT_EQ(partida.derechos_especiales.rey_blanco_movido, 0);
     EXPECT_EQ(partida.material_capturado.puntos_negras, 0);
+    EXPECT_EQ(partida.registro_jugada.indicador_captura_pieza, EstadoCaptura::ninguna);
+    EXPECT_EQ(partida.registro_jugada.indicador_complemento_blancas, 18);
+    EXPECT_EQ(partida.historial_posiciones.indice_tabla_blancas, HistorialPosiciones::vacia);
+    EXPECT_EQ(partida.historial_posiciones.indice_tabla_negras, HistorialPosiciones::vacia);
     EXPECT_EQ(partida.relojes_partida.arena_negras_inicial, 30);
     EXPECT_FALSE(partida.tablero[numero_de("dama_blanca_2")].existe);
     for (const NumeroPieza pieza : todas_las_piezas) EXPECT_FALSE(partida.tablero[pieza].visible);

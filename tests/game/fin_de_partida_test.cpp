@@ -27,6 +27,7 @@ TEST(GameEnd, ComesAtTheClockPressThatEarnsIt) {
         {"en passant alone",          "8/7N/2K5/8/k1p5/2Q5/1P6/8 w", "b2b4", "-"},
         {"a position twice",          posicion_de_salida, "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8", "-"},
         {"and a third time",          posicion_de_salida, "g1f3 g8f6 f3g1 f6g8 g1f3 b8c6 f3g1 c6b8 g1f3", "DRAWN"},
+        {"two positions twice each",  posicion_de_salida, "b1c3 b8c6 c3b1 g8h6 g1h3 h6g8 h3g1 g8h6 g1h3", "-"},
         {"a bishop against a king",   "k7/8/8/8/8/2r5/1B6/K7 w", "b2c3", "DRAWN"},
         {"a minor piece each",        "kn6/8/8/8/8/2r5/1B6/K7 w", "b2c3", "DRAWN"},
         {"a rook against a king",     "k7/8/8/8/8/1r6/1R6/K7 w", "b2b3", "-"},

@@ -23,21 +23,34 @@ auto estado(Banco& banco) {
                       jugada.indicador_complemento_blancas, jugada.indicador_complemento_negras);
 }
 
-TEST(TakeBack, RestoresEverythingThatTheMoveChanged) {
-    const std::tuple<Bando, const char*, const char*> casos[] = {
-        {blancas, "r3k2r/1P6/8/3pP3/8/8/P7/R3K2R w KQkq d6",
+TEST(TakeBack, RestoresEverythingThatThePendingMoveChanged) {
+    struct Caso {
+        std::string_view fen;
+        const char* antes;  ///< Played and pressed first: nothing of these is taken back.
+        const char* jugadas;
+    };
+    const Caso casos[] = {
+        {"r3k2r/1P6/8/3pP3/8/8/P7/R3K2R w KQkq d6", "",
          "a2a4 h1h8 e1g1 e1c1 e1d2 e5d6 b7b8n b7a8q"},
-        {negras, "r3k2r/p7/8/8/3Pp3/8/1p6/R3K2R b KQkq d3", "a7a5 h8h1 e8g8 e8c8 e4d3 b2a1r"}};
-    for (const auto& [bando, fen, jugadas] : casos) {
+        {"r3k2r/p7/8/8/3Pp3/8/1p6/R3K2R b KQkq d3", "", "a7a5 h8h1 e8g8 e8c8 e4d3 b2a1r"},
+        {"4k3/2p5/8/3pP3/8/8/8/4K3 w - d6", "e5d6 e8d8", "d6c7 e1e2"},
+        {"4k3/8/8/8/8/8/p7/R3K3 w", "a1a2 e8d8", "a2a5 e1e2"},
+        {"4k3/8/8/8/8/8/8/4K2R w K", "e1g1 e8d8", "g1h1 f1f8"},
+        {"1r2k3/P7/8/8/8/8/8/4K3 w", "a7b8q e8e7", "b8b4 e1e2"},
+    };
+    for (const auto& [fen, antes, jugadas] : casos) {
+        SCOPED_TRACE(antes);
         Banco banco(fen);
-        const auto antes = estado(banco);
+        banco.jugar(antes);
+        const Bando bando = banco.turno() == 1 ? blancas : negras;
+        const auto inicial = estado(banco);
         for (const std::string& jugada : palabras(jugadas)) {
             ASSERT_EQ(banco.arrastrar(jugada), MensajeError::ninguno) << jugada;
             banco.tocar(boton_de_retroceso[rival(bando)]);
-            ASSERT_NE(estado(banco), antes) << jugada;
+            ASSERT_NE(estado(banco), inicial) << jugada;
             banco.tocar(boton_de_retroceso[bando]);
             banco.tocar(boton_de_retroceso[bando]);
-            ASSERT_EQ(estado(banco), antes) << jugada;
+            ASSERT_EQ(estado(banco), inicial) << jugada;
         }
     }
 }

@@ -42,12 +42,15 @@ TEST_F(Clocks, SuddenDeathLosesASecondEveryThirtyFrames) {
     EXPECT_EQ(lecturas(), "9:59 1:29:58");
 }
 
-TEST_F(Clocks, FischerAddsToThePresser) {
+TEST_F(Clocks, FischerAddsToThePresserAtEveryPressTheMateIncluded) {
     empezar_con("90_minutos incremento_10_segundos");
     EXPECT_THAT(textos(), IsSupersetOf({"Fischer System", "Rate of play: 90 + ", "Am.: 10 Sc. "}));
     esperar_segundos(30 * 60 + 5);
-    jugar("e2e4 e7e5");
-    EXPECT_EQ(lecturas(), "1:00:05 1:30:10");
+    jugar("f2f3");
+    EXPECT_EQ(lecturas(), "1:00:05 1:30:00");
+    jugar("e7e5 g2g4 d8h4");
+    EXPECT_EQ(resultado(), "MATE");
+    EXPECT_EQ(lecturas(), "1:00:15 1:30:20");
 }
 
 TEST_F(Clocks, TheHourglassGivesTheTimeUsedToTheOtherSide) {
@@ -86,19 +89,24 @@ TEST_F(Clocks, TheGongGivesEachMoveItsOwnTimeAndWarnsBeforeTheFlagFalls) {
     EXPECT_EQ(turno(), 9);
 }
 
-TEST(Warnings, StopWithThePauseANewGameAndTheMenu) {
-    for (const char* boton : {"pausa_marcha", "partida_blancas_nueva", "menu_inicial"}) {
+TEST(Warnings, StopWithTheClockPressThePauseANewGameAndTheMenu) {
+    for (const std::string_view boton :
+         {"reloj_blancas", "pausa_marcha", "partida_blancas_nueva", "menu_inicial"}) {
         Banco banco(posicion_de_salida);
         banco.esperar_segundos(298);
         ASSERT_EQ(banco.audio.loops.size(), 2u);
+        if (boton == "reloj_blancas") banco.arrastrar("e2e4");
         banco.tocar(boton);
         EXPECT_THAT(banco.audio.loops, IsEmpty()) << boton;
     }
 }
 
 TEST_F(Clocks, StandStillWhilePausedOrShownAndThenBeginAWholeSecond) {
-    tocar("empezar_partida ver_las_piezas pausa_marcha ver_las_piezas");
+    tocar(
+        "empezar_partida reloj_negras retroceder_negras ver_las_piezas pausa_marcha "
+        "ver_las_piezas");
     EXPECT_EQ(turno(), 4);
+    EXPECT_EQ(relojes_en_marcha(), "");
     tocar("pausa_marcha");
     arrastrar("e2e4");
     const std::tuple<const char*, int, const char*> pasos[] = {
@@ -117,6 +125,51 @@ TEST_F(Clocks, StandStillWhilePausedOrShownAndThenBeginAWholeSecond) {
     EXPECT_EQ(lecturas(), "5:00 5:00");
     esperar_fotogramas(1);
     EXPECT_EQ(lecturas(), "5:00 4:59");
+}
+
+TEST(Clock, RunsOnThroughTheMoversDropsTakeBacksAndChoice) {
+    Banco banco("8/P6k/8/8/8/8/8/K7 w");
+    // Each press and each release takes a frame: ten, within the second that the last clock
+    // press began.
+    banco.arrastrar("a1b1");
+    banco.tocar("retroceder_blancas");
+    banco.arrastrar("a7a8");
+    banco.tocar("elegir_dama_blanca retroceder_blancas");
+    banco.esperar_fotogramas(19);
+    const RefTiempo reloj = banco.partida().relojes_partida.tiempo(blancas);
+    EXPECT_EQ(reloj.valor(), (Tiempo{0, 5, 0}));
+    banco.esperar_fotogramas(1);
+    EXPECT_EQ(reloj.valor(), (Tiempo{0, 4, 59}));
+}
+
+/// The forced-move table's slots, up to the last one filled: "c4e2", or "-" for an empty slot.
+fakes::Lines jugadas_obligatorias(Banco& banco) {
+    fakes::Lines jugadas;
+    std::size_t llenas = 0;
+    for (const auto& [pieza, x, y] : banco.partida().tabla_jugadas_obligatorias.entradas) {
+        if (pieza == sin_pieza) {
+            jugadas.emplace_back("-");
+            continue;
+        }
+        jugadas.push_back(nombre_de(Casilla::bajo(banco.partida().tablero[pieza].position)) +
+                          nombre_de(Casilla::bajo({x, y})));
+        llenas = jugadas.size();
+    }
+    jugadas.resize(llenas);
+    return jugadas;
+}
+
+TEST(ClockPress, EndsTheForcedMovesOfTheLastCheckAndStoresTheNextFromTheFirstSlot) {
+    Banco banco("2b4k/r7/8/8/2B5/8/8/4K3 b");
+    banco.jugar("a7e7");
+    EXPECT_THAT(jugadas_obligatorias(banco), ElementsAre("c4e2", "c4e6"));
+    // Once the bishop is pinned, its old block would leave the king open.
+    banco.jugar("e1f1 c8a6");
+    EXPECT_THAT(jugadas_obligatorias(banco), IsEmpty());
+    EXPECT_EQ(banco.arrastrar("c4e6"), MensajeError::deja_al_rey_en_jaque);
+    banco.jugar("f1g1 e7e1");
+    EXPECT_THAT(jugadas_obligatorias(banco), ElementsAre("c4f1"));
+    EXPECT_EQ(banco.arrastrar("c4f1"), MensajeError::ninguno);
 }
 
 TEST_F(Clocks, ShowWhoseTurnItIsAndThatAMoveWaits) {

@@ -13,6 +13,10 @@ TEST(Drop, IsAcceptedOrRefusedWithTheCodeOfTheFirstTestThatItFails) {
         const char* jugada;
         int codigo;
     };
+    // A drop that fails two tests tells their order: for each kind, the shape (4) comes before the
+    // own king (5), and that before the destination (4). A king's reach and castling's conditions
+    // (4) come before the check on its square (6), that before an attacked square (7), and that
+    // before the king's destination.
     // clang-format off
     const Caso casos[] = {
         {"rook off its lines",          "7k/8/8/8/8/8/8/R3K3 w", "a1b2", 4},
@@ -24,12 +28,18 @@ TEST(Drop, IsAcceptedOrRefusedWithTheCodeOfTheFirstTestThatItFails) {
         {"pin before an own piece",     "4r2k/8/8/8/3PR3/8/8/4K3 w", "e4d4", 5},
         {"bishop wrapping the edge",    "7k/8/8/8/8/8/P7/1B2K3 w", "b1h2", 4},
         {"bishop pinned on a file",     "4r2k/8/8/8/8/8/4B3/4K3 w", "e2d3", 5},
+        {"bishop: shape before pin",    "4r2k/8/8/8/8/8/4B3/4K3 w", "e2e4", 4},
+        {"bishop: pin before its own",  "4r2k/8/8/8/8/3P4/4B3/4K3 w", "e2d3", 5},
         {"bishop along its pin",        "7k/7p/8/b7/8/8/3B4/4K3 w", "d2b4", 0},
         {"queen jumping",               "7k/8/8/8/8/8/8/3QK3 w", "d1e3", 4},
+        {"queen: shape before pin",     "7k/8/8/8/8/8/8/r2QK3 w", "d1e3", 4},
+        {"queen: pin before her own",   "7k/8/8/8/8/8/3P4/r2QK3 w", "d1d2", 5},
         {"queen taking her pinner",     "3k4/8/3q4/8/8/8/8/K2R4 b", "d6d1", 0},
         {"queen blocking by the table", "4rQ2/8/4K3/8/8/8/8/k7 w", "f8e7", 0},
         {"knight onto an own piece",    posicion_de_salida, "b1d2", 4},
         {"knight pinned",               "4r2k/8/8/8/8/8/4N3/4K3 w", "e2c3", 5},
+        {"knight: shape before pin",    "4r2k/8/8/8/8/8/4N3/4K3 w", "e2e4", 4},
+        {"knight: pin before its own",  "4r2k/8/8/8/8/2P5/4N3/4K3 w", "e2c3", 5},
         {"knight blocking",             "7k/7p/8/3N4/1b6/8/8/4K3 w", "d5c3", 0},
         {"knight ignoring the check",   "7k/7p/8/3N4/1b6/8/8/4K3 w", "d5f6", 5},
         {"pawn backward",               "7k/8/8/8/4P3/8/8/4K3 w", "e4e3", 4},
@@ -38,22 +48,29 @@ TEST(Drop, IsAcceptedOrRefusedWithTheCodeOfTheFirstTestThatItFails) {
         {"pawn pushing onto a piece",   "7k/4p3/4N3/8/8/8/8/4K3 b", "e7e6", 4},
         {"pawn diagonally to nothing",  posicion_de_salida, "e2d3", 4},
         {"pawn pinned on a rank",       "7k/8/8/8/K2P3r/8/8/8 w", "d4d5", 5},
+        {"pawn backward, pinned",       "7k/8/8/8/K2P3r/8/8/8 w", "d4d3", 4},
+        {"pawn onto a piece, pinned",   "7k/8/8/3n4/K2P3r/8/8/8 w", "d4d5", 4},
+        {"pawn two over one, pinned",   "7k/8/8/8/8/4n3/K3P2r/8 w", "e2e4", 4},
         {"pawn's pin before its shape", "7k/8/8/8/K2P3r/8/8/8 w", "d4f7", 5},
+        {"pawn: pin before its own",    "7k/8/8/4P3/K2P3r/8/8/8 w", "d4e5", 5},
         {"en passant too late",         "7k/8/8/3pP3/8/8/8/4K3 w", "e5d6", 4},
         {"en passant opening the rank", "8/8/1K6/8/kPp2R2/8/8/8 b - b3", "c4b3", 5},
         {"en passant along its pin",    "1K6/8/8/5k2/3Pp3/8/2Q5/8 b - d3", "e4d3", 0},
         {"en passant of the checker",   "8/5K2/7N/7k/6Pp/8/3Q4/8 b - g3", "h4g3", 0},
         {"White king into check",       "3r3k/8/8/8/8/8/8/4K3 w", "e1d1", 4},
         {"Black king into check",       "4k3/8/8/8/8/8/8/3R3K b", "e8d8", 5},
+        {"king: reach before check",    "4k3/8/8/8/8/8/8/3R3K b", "e8d6", 4},
         {"king along the check",        "7k/8/8/8/r3K3/8/8/8 w", "e4f4", 4},
         {"king taking a guarded piece", "4k3/3P4/2P5/8/8/8/8/7K b", "e8d7", 4},
         {"castling past attacked b1",   "1r5k/8/8/8/8/8/8/R3K3 w Q", "e1c1", 0},
         {"castling without the right",  "k7/8/8/8/8/8/8/4K2R w", "e1g1", 4},
         {"castling over b1, in check",  "4r2k/8/8/8/8/8/8/RN2K3 w Q", "e1c1", 4},
         {"castling out of check",       "k3r3/8/8/8/8/8/8/4K2R w K", "e1g1", 6},
+        {"castling: check first",       "4k3/8/8/8/1b6/6n1/8/4K2R w K", "e1g1", 6},
         {"castling across an attack",   "k7/8/8/8/8/8/4p3/4K2R w K", "e1g1", 7},
         {"castling onto an attack",     "4k2r/8/8/8/8/8/8/K5R1 b k", "e8g8", 7},
         {"castling next to the king",   "r3k3/1K6/8/8/8/8/8/8 b q", "e8c8", 5},
+        {"castling: attack first",      "r3k3/1K6/8/8/8/8/8/3R4 b q", "e8c8", 7},
     };
     // clang-format on
     for (const auto& [que, fen, jugada, codigo] : casos) {
@@ -104,6 +121,11 @@ TEST(PickUp, TellsWhyAPieceMayNotMove) {
     EXPECT_EQ(al_tocar(celda_de_la_dama), 0);
     banco.arrastrar("e1d1");
     EXPECT_EQ(al_tocar(centro("d1")), 0);
+    EXPECT_EQ(al_tocar(centro("a2")), 0);
+    // The reply taken back, the check still holds the pawn.
+    banco.tocar("retroceder_blancas");
+    EXPECT_EQ(al_tocar(centro("a2")), 1);
+    banco.arrastrar("e1d1");
     banco.tocar("reloj_blancas");
     EXPECT_EQ(al_tocar(centro("a2")), 3);
     banco.esperar_segundos(300);

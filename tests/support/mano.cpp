@@ -37,11 +37,13 @@ bool Mano::mover(std::string_view jugada) {
     const bool corona =
         jugada.size() == 5 && letras_de_coronacion.find(jugada[4]) != std::string_view::npos;
     if (jugada.size() != 4 && !corona) throw std::invalid_argument("not a move");
+    eleccion_agotada_ = false;
     if (!arrastrar(casilla(jugada.substr(0, 2)), casilla(jugada.substr(2, 2)))) return false;
 
     if (corona == eligiendo()) {
         if (corona) elegir(jugada[4]);
         if (!eligiendo()) return true;
+        eleccion_agotada_ = true;
     }
     retroceder();
     return false;

@@ -14,6 +14,9 @@ public:
     /// Picks up, drops and chooses. True when the move now waits for its clock press; otherwise
     /// the position is as it was. Throws std::invalid_argument for a text that is no move.
     bool mover(std::string_view jugada);
+    /// Whether the last `mover` was a promotion whose drop was accepted, but whose choice did
+    /// nothing, since both extras of that kind are on the board.
+    bool eleccion_agotada() const { return eleccion_agotada_; }
     /// Picks up and drops. True when the drop is accepted.
     bool arrastrar(Casilla origen, Casilla destino);
     void pulsar_reloj();
@@ -31,6 +34,7 @@ private:
     PorBando<runtime::Object*> relojes_;
     PorBando<runtime::Object*> retrocesos_;
     Bando bando_ = blancas;  ///< Of the piece last picked up.
+    bool eleccion_agotada_ = false;
 };
 
 }  // namespace nocteval

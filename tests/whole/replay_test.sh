@@ -15,6 +15,9 @@ new k7/8/8/8/8/8/8/1QQQQ2K w - - 0 1 => error more pieces of a kind than the boa
 resign => error unknown command
 move c7c8r => MATE
 move a8b8 => refused 8
+new k7/2P5/1K6/8/8/8/8/NNNN4 w - - 0 1 => - a1b3 a1c2 b1a3 b1c3 b1d2 b6a5 b6a6 b6b5 b6c5 b6c6 c1a2 c1b3 c1d3 c1e2 c7c8b c7c8q c7c8r d1b2 d1c3 d1e3 d1f2
+move c7c8n => refused promotion
+move c7c8q => MATE
 new k7/8/1K6/8/8/8/8/8 w - - 0 1 => DRAWN'
 
 answers=$(sed 's/ => .*//' <<<"$transcript" | "$1")
