@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <random>
+
+#include "support/juez.h"
+#include "support/mano.h"
+
+namespace nocteval {
+namespace {
+
+long ajuste(const char* variable, long por_defecto) {
+    const char* valor = std::getenv(variable);
+    return valor ? std::stol(valor) : por_defecto;
+}
+
+class Azar {
+public:
+    explicit Azar(unsigned semilla) : motor_(semilla) {}
+
+    int entre(int desde, int hasta) {
+        return desde + static_cast<int>(motor_() % (hasta - desde + 1));
+    }
+    bool una_de(int veces) { return entre(1, veces) == 1; }
+
+private:
+    std::mt19937 motor_;
+};
+
+char de_bando(char figura, bool blancas) {
+    return blancas ? static_cast<char>(figura - 'a' + 'A') : figura;
+}
+
+/// Legal positions with few men, where one piece often decides: the side to move is often in check,
+/// its king on an edge, its pieces on the lines of its king and pinned there; and some have en
+/// passant, castling rights or a promotion with extras made already.
+class Generador {
+public:
+    explicit Generador(Azar& azar) : azar_(azar) {}
+
+    std::string posicion() {
+        for (;;) {
+            if (const auto fen = intentar()) return *fen;
+        }
+    }
+
+private:
+    static constexpr char reservada = '*';
+
+    std::optional<std::string> intentar() {
+        escaques_.fill('.');
+        const bool blancas = azar_.una_de(2);  // The side to move.
+        std::string derechos;
+        int propio = -1, ajeno = -1;  // The kings.
+
+        if (azar_.una_de(4)) {
+            for (const bool bando : {blancas, !blancas}) {
+                if (bando != blancas && !azar_.una_de(3)) continue;
+                const int fila = bando ? 0 : 7;
+                poner(de_bando('k', bando), fila * 8 + 4);
+                (bando == blancas ? propio : ajeno) = fila * 8 + 4;
+                if (!azar_.una_de(3) && poner(de_bando('r', bando), fila * 8 + 7))
+                    derechos += de_bando('k', bando);
+                if (!azar_.una_de(3) && poner(de_bando('r', bando), fila * 8))
+                    derechos += de_bando('q', bando);
+            }
+        }
+
+        // The other side's pawn has just stepped past a pawn of the side to move.
+        int al_paso = -1;
+        const int avance = blancas ? 8 : -8;
+        const int quinta = blancas ? 4 : 3;
+        if (azar_.una_de(5)) {
+            const int letra = azar_.entre(0, 7);
+            const int peon = quinta * 8 + letra;
+            if (libre(peon + avance) && libre(peon + 2 * avance) &&
+                poner(de_bando('p', !blancas), peon)) {
+                al_paso = peon + avance;
+                escaques_[peon + avance] = escaques_[peon + 2 * avance] = reservada;
+                if (letra > 0 && (letra == 7 || azar_.una_de(2)))
+                    poner(de_bando('p', blancas), peon - 1);
+                if (letra < 7) poner(de_bando('p', blancas), peon + 1);
+            }
+        }
+
+        if (propio < 0) {
+            const int dado = azar_.entre(1, 10);
+            if (al_paso >= 0 && dado <= 3) {
+                propio = lugar_en_fila(quinta - (dado == 1 ? avance / 8 : 0));
+            } else if (dado <= 5) {
+                propio = esquina();
+            } else if (dado <= 8) {
+                propio = borde();
+            } else {
+                propio = cualquiera();
+            }
+            if (!poner(de_bando('k', blancas), propio)) return std::nullopt;
+        }
+        if (ajeno < 0) {
+            ajeno = cualquiera();
+            if (!poner(de_bando('k', !blancas), ajeno)) return std::nullopt;
+        }
+
+        if (azar_.una_de(3)) {
+            const int septima = blancas ? 6 : 1;
+            for (int n = azar_.entre(1, 2); n > 0; --n)
+                poner(de_bando('p', blancas), lugar_en_fila(septima));
+            if (azar_.una_de(4)) poner(de_bando('p', !blancas), lugar_en_fila(7 - septima));
+        }
+        if (azar_.una_de(5)) {
+            // Extras, so that a kind may no longer be chosen.
+            const char figura = "qqqrbn"[azar_.entre(0, 5)];
+            const int cuantas = (figura == 'q' ? 1 : 2) + azar_.entre(1, 2);
+            for (int n = 0; n < cuantas; ++n) poner(de_bando(figura, blancas), cualquiera());
+        }
+        if (azar_.una_de(3)) {
+            // A piece of the side to move between its king and an attacker, or a piece that is
+            // not one.
+            const int dl = azar_.entre(-1, 1), df = azar_.entre(-1, 1);
+            const int cerca = azar_.entre(1, 4), lejos = cerca + azar_.entre(1, 3);
+            const char corredor = dl == 0 || df == 0 ? 'r' : 'b';
+            poner(de_bando(alguna("pnbrq"), blancas), paso(propio, dl, df, cerca));
+            poner(de_bando(azar_.una_de(4)   ? alguna("pnbrq")
+                           : azar_.una_de(3) ? 'q'
+                                             : corredor,
+                           !blancas),
+                  paso(propio, dl, df, lejos));
+        }
+        // Either a king to corner, whose side has little that can move, or a freer mix.
+        const bool acorralar = azar_.una_de(3);
+        for (int n = azar_.entre(1, 5); n > 0; --n) {
+            const int dado = azar_.entre(1, 8);
+            const int vecina = paso(propio, azar_.entre(-1, 1), azar_.entre(-1, 1), 1);
+            if (dado <= 4 || acorralar) {
+                // Aimed at the king, or at a square it might flee to.
+                apuntar(acorralar || !azar_.una_de(3) ? vecina : propio, !blancas);
+            } else if (dado <= 6) {
+                // Beside its own king: a wall, or a piece that may block or capture.
+                poner(de_bando(alguna("ppnbrq"), blancas), vecina);
+            } else if (dado == 7) {
+                poner(de_bando(alguna("pnbrq"), azar_.una_de(2)), en_linea(propio));
+            } else {
+                poner(de_bando(alguna("ppnbrq"), azar_.una_de(2)), cualquiera());
+            }
+        }
+        if (acorralar && azar_.una_de(2)) {
+            // A pawn of the side to move that something stops.
+            const int peon = cualquiera();
+            if (poner(de_bando('p', blancas), peon))
+                poner(de_bando(alguna("pnbrq"), !blancas), peon + avance);
+        }
+
+        std::ranges::replace(escaques_, reservada, '.');
+        if (!dentro_de_los_extras()) return std::nullopt;
+        std::string fen = Juez(colocacion()).colocacion() + (blancas ? " w " : " b ") +
+                          (derechos.empty() ? "-" : derechos) + ' ' +
+                          (al_paso < 0 ? "-" : nombre(al_paso));
+
+        const Juez juez(fen);
+        const int jaques = juez.jaques(blancas);
+        if (juez.jaques(!blancas) > 0 || jaques > 2) return std::nullopt;
+        // Keep most of those where few moves decide, and few of the others.
+        const std::size_t jugadas = juez.jugadas_legales().size();
+        const bool guardar = juez.resultado() == "DRAWN" && jugadas > 0 ? azar_.una_de(5)
+                             : jugadas <= 3                             ? true
+                             : jaques > 0                               ? azar_.una_de(2)
+                                                                        : azar_.una_de(8);
+        return guardar ? std::optional(fen) : std::nullopt;
+    }
+
+    char alguna(std::string_view figuras) {
+        return figuras[azar_.entre(0, static_cast<int>(figuras.size()) - 1)];
+    }
+
+    bool libre(int escaque) const {
+        return escaque >= 0 && escaque < 64 && escaques_[escaque] == '.';
+    }
+
+    bool poner(char pieza, int escaque) {
+        if (!libre(escaque)) return false;
+        if ((pieza == 'p' || pieza == 'P') && (escaque < 8 || escaque >= 56)) return false;
+        escaques_[escaque] = pieza;
+        return true;
+    }
+
+    /// `veces` steps of (dl, df) from a square, or -1 off the board.
+    static int paso(int desde, int dl, int df, int veces) {
+        const int letra = desde % 8 + dl * veces, fila = desde / 8 + df * veces;
+        const bool dentro = letra >= 0 && letra < 8 && fila >= 0 && fila < 8 && (dl || df);
+        return dentro ? fila * 8 + letra : -1;
+    }
+
+    /// A piece of that side that attacks the square if nothing stands between.
+    void apuntar(int blanco, bool bando) {
+        if (blanco < 0) return;
+        const int dado = azar_.entre(1, 10);
+        if (dado <= 2) return poner(de_bando('n', bando), salto(blanco)), void();
+        // A pawn takes forward, so it stands one rank behind the square.
+        if (dado == 3)
+            return poner(de_bando('p', bando),
+                         paso(blanco, azar_.una_de(2) ? 1 : -1, bando ? -1 : 1, 1)),
+                   void();
+        const int dl = azar_.entre(-1, 1), df = azar_.entre(-1, 1);
+        const char corredor = azar_.una_de(3) ? 'q' : dl == 0 || df == 0 ? 'r' : 'b';
+        poner(de_bando(corredor, bando), paso(blanco, dl, df, azar_.entre(1, 7)));
+    }
+
+    int salto(int desde) {
+        const int largo = azar_.entre(1, 2);
+        return paso(desde, azar_.una_de(2) ? largo : -largo,
+                    azar_.una_de(2) ? 3 - largo : largo - 3, 1);
+    }
+
+    /// On a line from the square, or a knight's jump away.
+    int en_linea(int desde) {
+        if (azar_.una_de(5)) return salto(desde);
+        return paso(desde, azar_.entre(-1, 1), azar_.entre(-1, 1), azar_.entre(1, 7));
+    }
+
+    int cualquiera() { return azar_.entre(0, 63); }
+    int esquina() { return "\0\7\70\77"[azar_.entre(0, 3)]; }
+    int lugar_en_fila(int fila) { return fila * 8 + azar_.entre(0, 7); }
+    int borde() {
+        const int a = azar_.entre(0, 7), b = azar_.una_de(2) ? 0 : 7;
+        return azar_.una_de(2) ? a * 8 + b : b * 8 + a;
+    }
+
+    /// Each extra parks a pawn of its side, and a side makes at most two of each kind.
+    bool dentro_de_los_extras() const {
+        for (const bool blancas : {true, false}) {
+            int peones_y_extras = 0;
+            for (const char figura : std::string_view("pnbrq")) {
+                const int salida = figura == 'p' ? 8 : figura == 'q' ? 1 : 2;
+                const int hay =
+                    static_cast<int>(std::ranges::count(escaques_, de_bando(figura, blancas)));
+                if (hay > salida + 2 && figura != 'p') return false;
+                peones_y_extras += figura == 'p' ? hay : std::max(0, hay - salida);
+            }
+            if (peones_y_extras > 8) return false;
+        }
+        return true;
+    }
+
+    std::string colocacion() const {
+        std::string texto;
+        for (int fila = 7; fila >= 0; --fila) {
+            for (int letra = 0; letra < 8; ++letra) {
+                const char pieza = escaques_[fila * 8 + letra];
+                texto += pieza == '.' ? '1' : pieza;
+            }
+            if (fila > 0) texto += '/';
+        }
+        return texto;
+    }
+
+    static std::string nombre(int escaque) {
+        return {static_cast<char>('a' + escaque % 8), static_cast<char>('1' + escaque / 8)};
+    }
+
+    Azar& azar_;
+    std::array<char, 64> escaques_{};
+};
+
+/// What stands on the board's squares, as a FEN's first field.
+std::string colocacion_del_tablero(const Partida& partida) {
+    std::string texto;
+    for (int numero = 8; numero >= 1; --numero) {
+        for (int letra = 1; letra <= 8; ++letra) {
+            const NumeroPieza pieza = partida.tablero.pieza_en(Casilla{letra, numero}.centro());
+            if (pieza == sin_pieza) {
+                texto += '1';
+                continue;
+            }
+            for (const char figura : std::string_view("pnbrqk")) {
+                if (figura_de_letra(figura) == ficha(pieza).figura)
+                    texto += de_bando(figura, ficha(pieza).bando == blancas);
+            }
+        }
+        if (numero > 1) texto += '/';
+    }
+    return Juez(texto).colocacion();
+}
+
+std::string unas_menos_otras(const fakes::Lines& unas, const fakes::Lines& otras) {
+    fakes::Lines resto;
+    std::ranges::set_difference(unas, otras, std::back_inserter(resto));
+    std::string texto;
+    for (const std::string& jugada : resto) texto += ' ' + jugada;
+    return texto.empty() ? " none" : texto;
+}
+
+/// Sets a position up on the board, compares it with the judge's, and plays on a few moves through
+/// the real drops and clock presses. Six plies at most, so no side presses more than three times:
+/// a repetition needs five of its presses, and the fifty-move count fifty-one.
+class Sala {
+public:
+    explicit Sala(Azar& azar) : azar_(azar) {}
+
+    std::map<std::string, long> vistos;
+
+    void juzgar(const std::string& fen) {
+        partida_ = "new " + fen;
+        try {
+            Juez juez(fen);
+            banco_.empezar(Posicion(fen));
+            Mano mano(banco_);
+            for (int plies = azar_.entre(0, 6);; --plies) {
+                const fakes::Lines aceptadas = mano.jugadas_aceptadas();
+                if (!comparar(juez, aceptadas) || plies == 0 || aceptadas.empty()) return;
+
+                const std::string& jugada =
+                    aceptadas[azar_.entre(0, static_cast<int>(aceptadas.size()) - 1)];
+                partida_ += "\nmove " + jugada;
+                const bool blancas = juez.juegan_blancas();
+                juez.jugar(jugada);
+                ASSERT_TRUE(mano.mover(jugada)) << repeticion();
+                const std::string colocacion = colocacion_del_tablero(banco_.partida());
+                ASSERT_EQ(Juez(colocacion).jaques(blancas), 0)
+                    << "the mover's king is attacked after the drop" << repeticion();
+                ASSERT_EQ(colocacion, juez.colocacion()) << repeticion();
+                mano.pulsar_reloj();
+            }
+        } catch (const std::exception& fallo) {
+            ADD_FAILURE() << fallo.what() << repeticion();
+        }
+    }
+
+private:
+    bool comparar(const Juez& juez, const fakes::Lines& aceptadas) {
+        const std::string resultado = juez.resultado();
+        const std::vector<std::string> legales = juez.jugadas_legales();
+        const fakes::Lines esperadas = resultado == "-" ? legales : fakes::Lines{};
+        contar(juez, resultado, legales);
+        if (banco_.resultado() == resultado && aceptadas == esperadas) return true;
+        ADD_FAILURE() << "the board says " << banco_.resultado() << ", the judge " << resultado
+                      << "\naccepted but not legal:" << unas_menos_otras(aceptadas, esperadas)
+                      << "\nlegal but not accepted:" << unas_menos_otras(esperadas, aceptadas)
+                      << "\nthe judge's position: " << juez.fen() << repeticion();
+        return false;
+    }
+
+    void contar(const Juez& juez, const std::string& resultado,
+                const std::vector<std::string>& legales) {
+        ++vistos["positions"];
+        const int jaques = juez.jaques(juez.juegan_blancas());
+        if (jaques > 0) ++vistos[jaques == 1 ? "check" : "double check"];
+        if (resultado != "-")
+            ++vistos[legales.empty() && jaques > 0 ? "MATE"
+                     : legales.empty()             ? "stalemate"
+                                                   : "too little material"];
+        if (resultado == "-" && legales.size() <= 2) ++vistos["one or two moves"];
+        std::map<std::string, int> coronaciones;  // By origin and destination.
+        for (const std::string& jugada : legales) {
+            const char pieza = juez.pieza_en(jugada.substr(0, 2));
+            const std::string destino = jugada.substr(2, 2);
+            if (jugada.size() == 5) ++coronaciones[jugada.substr(0, 4)];
+            if ((pieza == 'k' || pieza == 'K') && jugada[0] == 'e' && jugada[2] != 'd' &&
+                jugada[2] != 'e' && jugada[2] != 'f')
+                ++vistos["castling"];
+            if ((pieza == 'p' || pieza == 'P') && juez.pieza_en(destino) == '.' &&
+                jugada[0] != jugada[2])
+                ++vistos["en passant"];
+        }
+        if (!coronaciones.empty())
+            ++vistos[coronaciones.begin()->second < 4 ? "promotion, a kind used up" : "promotion"];
+    }
+
+    std::string repeticion() const { return "\nreplay with:\n" + partida_; }
+
+    Azar& azar_;
+    Banco banco_;
+    std::string partida_;
+};
+
+long hojas(const Juez& juez, int profundidad) {
+    if (profundidad == 0) return 1;
+    long cuantas = 0;
+    for (const std::string& jugada : juez.jugadas_legales()) {
+        Juez despues = juez;
+        despues.jugar(jugada);
+        cuantas += hojas(despues, profundidad - 1);
+    }
+    return cuantas;
+}
+
+TEST(Judge, CountsTheKnownMoveTrees) {
+    const std::pair<std::string_view, std::vector<long>> casos[] = {
+        {posicion_de_salida, {20, 400, 8902}},
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -", {48, 2039, 97862}},
+        {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -", {14, 191, 2812, 43238}},
+        {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq -", {6, 264, 9467}},
+        {"rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ -", {44, 1486}},
+    };
+    for (const auto& [fen, cuentas] : casos) {
+        for (std::size_t profundidad = 1; profundidad <= cuentas.size(); ++profundidad)
+            EXPECT_EQ(hojas(Juez(fen), static_cast<int>(profundidad)), cuentas[profundidad - 1])
+                << fen << " at depth " << profundidad;
+    }
+}
+
+TEST(JudgedPositions, TheBoardRulesAsTheJudge) {
+#ifdef NDEBUG
+    constexpr long por_defecto = 3000;
+#else
+    constexpr long por_defecto = 300;  // Under the sanitizers, where everything is slower.
+#endif
+    const long posiciones = ajuste("NOCTEVAL_JUDGED_POSITIONS", por_defecto);
+    Azar azar(ajuste("NOCTEVAL_RANDOM_SEED", 1));
+    Generador generador(azar);
+    Sala sala(azar);
+    for (long n = 0; n < posiciones && !testing::Test::HasFailure(); ++n)
+        sala.juzgar(generador.posicion());
+
+    for (const auto& [que, cuantas] : sala.vistos) std::cout << que << ": " << cuantas << '\n';
+    for (const char* que :
+         {"check", "double check", "MATE", "stalemate", "too little material", "one or two moves",
+          "castling", "en passant", "promotion", "promotion, a kind used up"}) {
+        EXPECT_GT(sala.vistos[que], 0) << "no position had " << que;
+    }
+}
+
+}  // namespace
+}  // namespace nocteval
