@@ -277,9 +277,11 @@ bool Juez::sin_material_para_matar(bool blancas) const {
 }
 
 std::string Juez::resultado() const {
-    if (sin_material_para_matar(true) && sin_material_para_matar(false)) return "DRAWN";
-    if (!jugadas_legales().empty()) return "-";
-    return jaques(juegan_blancas_) > 0 ? "MATE" : "DRAWN";
+    const bool sin_jugadas = jugadas_legales().empty();
+    // No draw by count overrules a mate.
+    if (sin_jugadas && jaques(juegan_blancas_) > 0) return "MATE";
+    const bool sin_material = sin_material_para_matar(true) && sin_material_para_matar(false);
+    return sin_jugadas || sin_material ? "DRAWN" : "-";
 }
 
 void Juez::jugar(std::string_view texto) {

@@ -27,8 +27,9 @@ public:
     /// Every legal move, sorted: "e2e4", "e1g1" for castling, "e7e8q" once for each kind that may
     /// still be chosen.
     std::vector<std::string> jugadas_legales() const;
-    /// "-", "MATE" or "DRAWN" (no move without check; or each side has at most one knight or
-    /// bishop of the starting position beside its king, which overrides the other two).
+    /// "-", "MATE" or "DRAWN": without a move, "MATE" in check and "DRAWN" otherwise; and
+    /// "DRAWN" too, unless it is mate, when each side has at most one knight or bishop of the
+    /// starting position beside its king.
     std::string resultado() const;
     /// Plays one of the legal moves.
     void jugar(std::string_view jugada);

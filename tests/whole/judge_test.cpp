@@ -131,14 +131,30 @@ private:
                            !blancas),
                   paso(propio, dl, df, lejos));
         }
+        if (azar_.una_de(3)) {
+            // A check along a line, and pieces of the side to move near the squares between,
+            // which may or may not reach them.
+            const int dl = azar_.entre(-1, 1), df = azar_.entre(-1, 1);
+            const int lejos = azar_.entre(2, 7);
+            const char corredor = azar_.una_de(3) ? 'q' : dl == 0 || df == 0 ? 'r' : 'b';
+            if (poner(de_bando(corredor, !blancas), paso(propio, dl, df, lejos))) {
+                for (int n = azar_.entre(1, 3); n > 0; --n) {
+                    const int entre = paso(propio, dl, df, azar_.entre(1, lejos - 1));
+                    poner(de_bando(alguna("ppnbrq"), blancas),
+                          paso(entre, azar_.entre(-2, 2), azar_.entre(-2, 2), 1));
+                }
+            }
+        }
         // Either a king to corner, whose side has little that can move, or a freer mix.
         const bool acorralar = azar_.una_de(3);
         for (int n = azar_.entre(1, 5); n > 0; --n) {
+            const bool ultima = n == 1;
             const int dado = azar_.entre(1, 8);
             const int vecina = paso(propio, azar_.entre(-1, 1), azar_.entre(-1, 1), 1);
             if (dado <= 4 || acorralar) {
                 // Aimed at the king, or at a square it might flee to.
-                apuntar(acorralar || !azar_.una_de(3) ? vecina : propio, !blancas);
+                const bool al_rey = acorralar ? ultima && azar_.una_de(2) : azar_.una_de(3);
+                apuntar(al_rey ? propio : vecina, !blancas);
             } else if (dado <= 6) {
                 // Beside its own king: a wall, or a piece that may block or capture.
                 poner(de_bando(alguna("ppnbrq"), blancas), vecina);
@@ -155,22 +171,44 @@ private:
                 poner(de_bando(alguna("pnbrq"), !blancas), peon + avance);
         }
 
-        std::ranges::replace(escaques_, reservada, '.');
-        if (!dentro_de_los_extras()) return std::nullopt;
-        std::string fen = Juez(colocacion()).colocacion() + (blancas ? " w " : " b ") +
-                          (derechos.empty() ? "-" : derechos) + ' ' +
-                          (al_paso < 0 ? "-" : nombre(al_paso));
+        const std::string resto = std::string(blancas ? " w " : " b ") +
+                                  (derechos.empty() ? "-" : derechos) + ' ' +
+                                  (al_paso < 0 ? "-" : nombre(al_paso));
+        if (!legal(resto)) return std::nullopt;
+        if (azar_.una_de(2)) {
+            // Takes flight squares from the king, which leads to mates and stalemates.
+            for (int vuelta = azar_.entre(1, 4); vuelta > 0; --vuelta) {
+                std::vector<std::string> huidas;
+                for (const std::string& jugada : Juez(colocacion() + resto).jugadas_legales()) {
+                    if (jugada.starts_with(nombre(propio))) huidas.push_back(jugada);
+                }
+                if (huidas.empty()) break;
+                const std::string& huida =
+                    huidas[azar_.entre(0, static_cast<int>(huidas.size()) - 1)];
+                const auto antes = escaques_;
+                apuntar((huida[3] - '1') * 8 + huida[2] - 'a', !blancas);
+                if (!legal(resto)) escaques_ = antes;
+            }
+        }
 
+        const std::string fen = Juez(colocacion()).colocacion() + resto;
         const Juez juez(fen);
         const int jaques = juez.jaques(blancas);
-        if (juez.jaques(!blancas) > 0 || jaques > 2) return std::nullopt;
         // Keep most of those where few moves decide, and few of the others.
         const std::size_t jugadas = juez.jugadas_legales().size();
         const bool guardar = juez.resultado() == "DRAWN" && jugadas > 0 ? azar_.una_de(5)
-                             : jugadas <= 3                             ? true
-                             : jaques > 0                               ? azar_.una_de(2)
-                                                                        : azar_.una_de(8);
+                             : jugadas <= 2                             ? true
+                             : jugadas <= 5 ? jaques > 0 || azar_.una_de(2)
+                             : jaques > 0   ? azar_.una_de(4)
+                                            : azar_.una_de(12);
         return guardar ? std::optional(fen) : std::nullopt;
+    }
+
+    /// Whether the position is one that play can reach, near enough.
+    bool legal(const std::string& resto) const {
+        if (!dentro_de_los_extras()) return false;
+        const Juez juez(colocacion() + resto);
+        return juez.jaques(!juez.juegan_blancas()) == 0 && juez.jaques(juez.juegan_blancas()) <= 2;
     }
 
     char alguna(std::string_view figuras) {
@@ -251,7 +289,7 @@ private:
         for (int fila = 7; fila >= 0; --fila) {
             for (int letra = 0; letra < 8; ++letra) {
                 const char pieza = escaques_[fila * 8 + letra];
-                texto += pieza == '.' ? '1' : pieza;
+                texto += pieza == '.' || pieza == reservada ? '1' : pieza;
             }
             if (fila > 0) texto += '/';
         }
@@ -305,11 +343,12 @@ public:
 
     void juzgar(const std::string& fen) {
         partida_ = "new " + fen;
+        ++vistos["set up"];
         try {
             Juez juez(fen);
             banco_.empezar(Posicion(fen));
             Mano mano(banco_);
-            for (int plies = azar_.entre(0, 6);; --plies) {
+            for (int plies = azar_.una_de(4) ? azar_.entre(3, 6) : azar_.entre(0, 2);; --plies) {
                 const fakes::Lines aceptadas = mano.jugadas_aceptadas();
                 if (!comparar(juez, aceptadas) || plies == 0 || aceptadas.empty()) return;
 
@@ -346,7 +385,7 @@ private:
 
     void contar(const Juez& juez, const std::string& resultado,
                 const std::vector<std::string>& legales) {
-        ++vistos["positions"];
+        ++vistos["judged"];
         const int jaques = juez.jaques(juez.juegan_blancas());
         if (jaques > 0) ++vistos[jaques == 1 ? "check" : "double check"];
         if (resultado != "-")
