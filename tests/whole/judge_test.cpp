@@ -344,6 +344,8 @@ public:
     void juzgar(const std::string& fen) {
         partida_ = "new " + fen;
         ++vistos["set up"];
+        banco_.ads
+            .take_calls();  // Each game asks for its banner, which would add up in a long run.
         try {
             Juez juez(fen);
             banco_.empezar(Posicion(fen));
@@ -444,9 +446,9 @@ TEST(Judge, CountsTheKnownMoveTrees) {
 
 TEST(JudgedPositions, TheBoardRulesAsTheJudge) {
 #ifdef NDEBUG
-    constexpr long por_defecto = 3000;
+    constexpr long por_defecto = 10'000;
 #else
-    constexpr long por_defecto = 300;  // Under the sanitizers, where everything is slower.
+    constexpr long por_defecto = 1'000;  // Under the sanitizers, where everything is slower.
 #endif
     const long posiciones = ajuste("NOCTEVAL_JUDGED_POSITIONS", por_defecto);
     Azar azar(ajuste("NOCTEVAL_RANDOM_SEED", 1));
