@@ -110,32 +110,35 @@ char Juez::pieza_en(std::string_view casilla) const {
     return escaques_[escaque_de(casilla)];
 }
 
-int Juez::atacantes(int escaque, bool blancas) const {
+std::string Juez::atacantes(int escaque, bool blancas) const {
     const int l = letra(escaque), f = fila(escaque);
-    const auto hay = [&](int letra, int fila, char figura) {
-        return dentro(letra, fila) && escaques_[fila * 8 + letra] == de_bando(figura, blancas);
+    std::string encontrados;
+    const auto buscar = [&](int letra, int fila, char figura) {
+        if (dentro(letra, fila) && escaques_[fila * 8 + letra] == de_bando(figura, blancas))
+            encontrados += escaques_[fila * 8 + letra];
     };
-    int cuantos = 0;
     // A pawn takes forward, so it stands one rank behind the square it attacks.
     const int detras = blancas ? -1 : 1;
-    cuantos += hay(l - 1, f + detras, 'p') + hay(l + 1, f + detras, 'p');
-    for (const Paso paso : saltos) cuantos += hay(l + paso.letras, f + paso.filas, 'n');
-    for (const Paso paso : vecinos) cuantos += hay(l + paso.letras, f + paso.filas, 'k');
+    buscar(l - 1, f + detras, 'p');
+    buscar(l + 1, f + detras, 'p');
+    for (const Paso paso : saltos) buscar(l + paso.letras, f + paso.filas, 'n');
+    for (const Paso paso : vecinos) buscar(l + paso.letras, f + paso.filas, 'k');
 
     const auto rayo = [&](Paso paso, char corredor) {
         for (int a = l + paso.letras, b = f + paso.filas; dentro(a, b);
              a += paso.letras, b += paso.filas) {
             if (escaques_[b * 8 + a] == '.') continue;
-            return hay(a, b, corredor) || hay(a, b, 'q');
+            buscar(a, b, corredor);
+            buscar(a, b, 'q');
+            return;
         }
-        return false;
     };
-    for (const Paso paso : rectos) cuantos += rayo(paso, 'r');
-    for (const Paso paso : diagonales) cuantos += rayo(paso, 'b');
-    return cuantos;
+    for (const Paso paso : rectos) rayo(paso, 'r');
+    for (const Paso paso : diagonales) rayo(paso, 'b');
+    return encontrados;
 }
 
-int Juez::jaques(bool al_rey_blanco) const {
+std::string Juez::dan_jaque(bool al_rey_blanco) const {
     const auto rey = std::ranges::find(escaques_, de_bando('k', al_rey_blanco));
     if (rey == escaques_.end()) throw std::logic_error("a king is missing");
     return atacantes(static_cast<int>(rey - escaques_.begin()), !al_rey_blanco);
@@ -221,7 +224,7 @@ void Juez::anadir_enroques(std::vector<Jugada>& jugadas) const {
         for (std::size_t k = 0; k < enroque.vacias.size(); k += 2)
             libre = libre && escaques_[escaque_de(enroque.vacias.substr(k, 2))] == '.';
         for (const int pasa : {rey, escaque_de(enroque.cruzada), destino})
-            libre = libre && atacantes(pasa, !juegan_blancas_) == 0;
+            libre = libre && atacantes(pasa, !juegan_blancas_).empty();
         if (libre) jugadas.push_back({rey, destino});
     }
 }

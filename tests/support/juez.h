@@ -22,8 +22,11 @@ public:
     bool juegan_blancas() const { return juegan_blancas_; }
     /// The FEN letter on a square such as "e4", or '.'.
     char pieza_en(std::string_view casilla) const;
-    /// How many pieces attack the king of that side.
-    int jaques(bool al_rey_blanco) const;
+    /// The letters of the pieces that attack the king of that side.
+    std::string dan_jaque(bool al_rey_blanco) const;
+    int jaques(bool al_rey_blanco) const {
+        return static_cast<int>(dan_jaque(al_rey_blanco).size());
+    }
     /// Every legal move, sorted: "e2e4", "e1g1" for castling, "e7e8q" once for each kind that may
     /// still be chosen.
     std::vector<std::string> jugadas_legales() const;
@@ -45,7 +48,7 @@ private:
         char corona = 0;  ///< The kind chosen, in lower case.
     };
 
-    int atacantes(int escaque, bool blancas) const;
+    std::string atacantes(int escaque, bool blancas) const;
     std::vector<Jugada> pseudolegales() const;
     void anadir_peon(std::vector<Jugada>& jugadas, int origen, int destino) const;
     void anadir_enroques(std::vector<Jugada>& jugadas) const;

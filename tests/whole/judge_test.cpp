@@ -118,66 +118,59 @@ private:
             const int cuantas = (figura == 'q' ? 1 : 2) + azar_.entre(1, 2);
             for (int n = 0; n < cuantas; ++n) poner(de_bando(figura, blancas), cualquiera());
         }
-        if (azar_.una_de(3)) {
-            // A piece of the side to move between its king and an attacker, or a piece that is
-            // not one.
-            const int dl = azar_.entre(-1, 1), df = azar_.entre(-1, 1);
-            const int cerca = azar_.entre(1, 4), lejos = cerca + azar_.entre(1, 3);
-            const char corredor = dl == 0 || df == 0 ? 'r' : 'b';
-            poner(de_bando(alguna("pnbrq"), blancas), paso(propio, dl, df, cerca));
-            poner(de_bando(azar_.una_de(4)   ? alguna("pnbrq")
-                           : azar_.una_de(3) ? 'q'
-                                             : corredor,
-                           !blancas),
-                  paso(propio, dl, df, lejos));
-        }
-        if (azar_.una_de(3)) {
-            // A check along a line, and pieces of the side to move near the squares between,
-            // which may or may not reach them.
+        const int forma = azar_.entre(1, 3);
+        if (forma == 1) {
+            // Toward stalemate: little of the king's side can move, and the rest covers its flight.
+            for (int n = azar_.entre(1, 2); n > 0; --n) clavar(propio, blancas);
+            if (azar_.una_de(2)) {
+                // A pawn that something stops.
+                const int peon = cualquiera();
+                if (poner(de_bando('p', blancas), peon))
+                    poner(de_bando(alguna("pnbrq"), !blancas), peon + avance);
+            }
+            for (int n = azar_.entre(2, 5); n > 0; --n) apuntar(vecina(propio), !blancas);
+        } else if (forma == 2) {
+            // Toward mate: a check along a line, and pieces of the king's side near the squares
+            // between, which may or may not reach them.
             const int dl = azar_.entre(-1, 1), df = azar_.entre(-1, 1);
             const int lejos = azar_.entre(2, 7);
-            const char corredor = azar_.una_de(3) ? 'q' : dl == 0 || df == 0 ? 'r' : 'b';
-            if (poner(de_bando(corredor, !blancas), paso(propio, dl, df, lejos))) {
+            if (poner(de_bando(azar_.una_de(3)      ? 'q'
+                               : dl == 0 || df == 0 ? 'r'
+                                                    : 'b',
+                               !blancas),
+                      paso(propio, dl, df, lejos))) {
                 for (int n = azar_.entre(1, 3); n > 0; --n) {
                     const int entre = paso(propio, dl, df, azar_.entre(1, lejos - 1));
                     poner(de_bando(alguna("ppnbrq"), blancas),
                           paso(entre, azar_.entre(-2, 2), azar_.entre(-2, 2), 1));
                 }
             }
-        }
-        // Either a king to corner, whose side has little that can move, or a freer mix.
-        const bool acorralar = azar_.una_de(3);
-        for (int n = azar_.entre(1, 5); n > 0; --n) {
-            const bool ultima = n == 1;
-            const int dado = azar_.entre(1, 8);
-            const int vecina = paso(propio, azar_.entre(-1, 1), azar_.entre(-1, 1), 1);
-            if (dado <= 4 || acorralar) {
-                // Aimed at the king, or at a square it might flee to.
-                const bool al_rey = acorralar ? ultima && azar_.una_de(2) : azar_.una_de(3);
-                apuntar(al_rey ? propio : vecina, !blancas);
-            } else if (dado <= 6) {
-                // Beside its own king: a wall, or a piece that may block or capture.
-                poner(de_bando(alguna("ppnbrq"), blancas), vecina);
-            } else if (dado == 7) {
-                poner(de_bando(alguna("pnbrq"), azar_.una_de(2)), en_linea(propio));
-            } else {
-                poner(de_bando(alguna("ppnbrq"), azar_.una_de(2)), cualquiera());
+            for (int n = azar_.entre(1, 4); n > 0; --n) apuntar(vecina(propio), !blancas);
+        } else {
+            if (azar_.una_de(3)) clavar(propio, blancas);
+            for (int n = azar_.entre(1, 5); n > 0; --n) {
+                const int dado = azar_.entre(1, 8);
+                if (dado <= 4) {
+                    // Aimed at the king, or at a square it might flee to.
+                    apuntar(azar_.una_de(3) ? propio : vecina(propio), !blancas);
+                } else if (dado <= 6) {
+                    // Beside its own king: a wall, or a piece that may block or capture.
+                    poner(de_bando(alguna("ppnbrq"), blancas), vecina(propio));
+                } else if (dado == 7) {
+                    poner(de_bando(alguna("pnbrq"), azar_.una_de(2)), en_linea(propio));
+                } else {
+                    poner(de_bando(alguna("ppnbrq"), azar_.una_de(2)), cualquiera());
+                }
             }
-        }
-        if (acorralar && azar_.una_de(2)) {
-            // A pawn of the side to move that something stops.
-            const int peon = cualquiera();
-            if (poner(de_bando('p', blancas), peon))
-                poner(de_bando(alguna("pnbrq"), !blancas), peon + avance);
         }
 
         const std::string resto = std::string(blancas ? " w " : " b ") +
                                   (derechos.empty() ? "-" : derechos) + ' ' +
                                   (al_paso < 0 ? "-" : nombre(al_paso));
         if (!legal(resto)) return std::nullopt;
-        if (azar_.una_de(2)) {
-            // Takes flight squares from the king, which leads to mates and stalemates.
-            for (int vuelta = azar_.entre(1, 4); vuelta > 0; --vuelta) {
+        if (forma < 3 || azar_.una_de(2)) {
+            // Takes flight squares from the king.
+            for (int vuelta = azar_.entre(1, 6); vuelta > 0; --vuelta) {
                 std::vector<std::string> huidas;
                 for (const std::string& jugada : Juez(colocacion() + resto).jugadas_legales()) {
                     if (jugada.starts_with(nombre(propio))) huidas.push_back(jugada);
@@ -204,11 +197,15 @@ private:
         return guardar ? std::optional(fen) : std::nullopt;
     }
 
-    /// Whether the position is one that play can reach, near enough.
+    /// Whether play could reach the position, near enough: the side that has moved is not in
+    /// check, and of two checks one is discovered along a line.
     bool legal(const std::string& resto) const {
         if (!dentro_de_los_extras()) return false;
         const Juez juez(colocacion() + resto);
-        return juez.jaques(!juez.juegan_blancas()) == 0 && juez.jaques(juez.juegan_blancas()) <= 2;
+        const std::string jaques = juez.dan_jaque(juez.juegan_blancas());
+        return juez.jaques(!juez.juegan_blancas()) == 0 &&
+               (jaques.size() < 2 ||
+                (jaques.size() == 2 && jaques.find_first_of("bBrRqQ") != std::string::npos));
     }
 
     char alguna(std::string_view figuras) {
@@ -232,6 +229,21 @@ private:
         const bool dentro = letra >= 0 && letra < 8 && fila >= 0 && fila < 8 && (dl || df);
         return dentro ? fila * 8 + letra : -1;
     }
+
+    /// A piece of the king's side on one of its lines, and beyond it a piece of the other side
+    /// that pins it, or one that does not.
+    void clavar(int rey, bool bando) {
+        const int dl = azar_.entre(-1, 1), df = azar_.entre(-1, 1);
+        const int cerca = azar_.una_de(2) ? 1 : azar_.entre(2, 4);
+        const char corredor = azar_.una_de(4)      ? alguna("pnbrq")
+                              : azar_.una_de(3)    ? 'q'
+                              : dl == 0 || df == 0 ? 'r'
+                                                   : 'b';
+        poner(de_bando(alguna("pnbrq"), bando), paso(rey, dl, df, cerca));
+        poner(de_bando(corredor, !bando), paso(rey, dl, df, cerca + azar_.entre(1, 3)));
+    }
+
+    int vecina(int escaque) { return paso(escaque, azar_.entre(-1, 1), azar_.entre(-1, 1), 1); }
 
     /// A piece of that side that attacks the square if nothing stands between.
     void apuntar(int blanco, bool bando) {
