@@ -362,12 +362,11 @@ public:
             Juez juez(fen);
             banco_.empezar(Posicion(fen));
             Mano mano(banco_);
-            for (int plies = azar_.una_de(4) ? azar_.entre(3, 6) : azar_.entre(0, 2);; --plies) {
+            for (int plies = azar_.una_de(4) ? azar_.entre(3, 6) : azar_.entre(1, 2);; --plies) {
                 const fakes::Lines aceptadas = mano.jugadas_aceptadas();
                 if (!comparar(juez, aceptadas) || plies == 0 || aceptadas.empty()) return;
 
-                const std::string& jugada =
-                    aceptadas[azar_.entre(0, static_cast<int>(aceptadas.size()) - 1)];
+                const std::string jugada = elegir(juez, aceptadas);
                 partida_ += "\nmove " + jugada;
                 const bool blancas = juez.juegan_blancas();
                 juez.jugar(jugada);
@@ -421,6 +420,18 @@ private:
         }
         if (!coronaciones.empty())
             ++vistos[coronaciones.begin()->second < 4 ? "promotion, a kind used up" : "promotion"];
+    }
+
+    /// Often a move that gives check, so that play goes on where the rulings are hard.
+    std::string elegir(const Juez& juez, const fakes::Lines& jugadas) {
+        fakes::Lines con_jaque;
+        for (const std::string& jugada : jugadas) {
+            Juez despues = juez;
+            despues.jugar(jugada);
+            if (despues.jaques(despues.juegan_blancas()) > 0) con_jaque.push_back(jugada);
+        }
+        const fakes::Lines& entre = con_jaque.empty() || azar_.una_de(2) ? jugadas : con_jaque;
+        return entre[azar_.entre(0, static_cast<int>(entre.size()) - 1)];
     }
 
     std::string repeticion() const { return "\nreplay with:\n" + partida_; }
