@@ -197,10 +197,14 @@ private:
         return guardar ? std::optional(fen) : std::nullopt;
     }
 
-    /// Whether play could reach the position, near enough: the side that has moved is not in
-    /// check, and of two checks one is discovered along a line.
+    /// Whether play could reach the position, near enough: the board can set it up, the side
+    /// that has moved is not in check, and of two checks one is discovered along a line.
     bool legal(const std::string& resto) const {
-        if (!dentro_de_los_extras()) return false;
+        try {
+            Posicion(colocacion() + resto);
+        } catch (const std::invalid_argument&) {
+            return false;  // Such as a third extra of a kind.
+        }
         const Juez juez(colocacion() + resto);
         const std::string jaques = juez.dan_jaque(juez.juegan_blancas());
         return juez.jaques(!juez.juegan_blancas()) == 0 &&
@@ -249,21 +253,23 @@ private:
     void apuntar(int blanco, bool bando) {
         if (blanco < 0) return;
         const int dado = azar_.entre(1, 10);
-        if (dado <= 2) return poner(de_bando('n', bando), salto(blanco)), void();
-        // A pawn takes forward, so it stands one rank behind the square.
-        if (dado == 3)
-            return poner(de_bando('p', bando),
-                         paso(blanco, azar_.una_de(2) ? 1 : -1, bando ? -1 : 1, 1)),
-                   void();
-        const int dl = azar_.entre(-1, 1), df = azar_.entre(-1, 1);
-        const char corredor = azar_.una_de(3) ? 'q' : dl == 0 || df == 0 ? 'r' : 'b';
-        poner(de_bando(corredor, bando), paso(blanco, dl, df, azar_.entre(1, 7)));
+        if (dado <= 2) {
+            poner(de_bando('n', bando), salto(blanco));
+        } else if (dado == 3) {
+            // A pawn takes forward, so it stands one rank behind the square.
+            poner(de_bando('p', bando), paso(blanco, signo(), bando ? -1 : 1, 1));
+        } else {
+            const int dl = azar_.entre(-1, 1), df = azar_.entre(-1, 1);
+            const char corredor = azar_.una_de(3) ? 'q' : dl == 0 || df == 0 ? 'r' : 'b';
+            poner(de_bando(corredor, bando), paso(blanco, dl, df, azar_.entre(1, 7)));
+        }
     }
+
+    int signo() { return azar_.una_de(2) ? 1 : -1; }
 
     int salto(int desde) {
         const int largo = azar_.entre(1, 2);
-        return paso(desde, azar_.una_de(2) ? largo : -largo,
-                    azar_.una_de(2) ? 3 - largo : largo - 3, 1);
+        return paso(desde, signo() * largo, signo() * (3 - largo), 1);
     }
 
     /// On a line from the square, or a knight's jump away.
@@ -273,27 +279,14 @@ private:
     }
 
     int cualquiera() { return azar_.entre(0, 63); }
-    int esquina() { return "\0\7\70\77"[azar_.entre(0, 3)]; }
+    int esquina() {
+        constexpr int esquinas[] = {0, 7, 56, 63};
+        return esquinas[azar_.entre(0, 3)];
+    }
     int lugar_en_fila(int fila) { return fila * 8 + azar_.entre(0, 7); }
     int borde() {
         const int a = azar_.entre(0, 7), b = azar_.una_de(2) ? 0 : 7;
         return azar_.una_de(2) ? a * 8 + b : b * 8 + a;
-    }
-
-    /// Each extra parks a pawn of its side, and a side makes at most two of each kind.
-    bool dentro_de_los_extras() const {
-        for (const bool blancas : {true, false}) {
-            int peones_y_extras = 0;
-            for (const char figura : std::string_view("pnbrq")) {
-                const int salida = figura == 'p' ? 8 : figura == 'q' ? 1 : 2;
-                const int hay =
-                    static_cast<int>(std::ranges::count(escaques_, de_bando(figura, blancas)));
-                if (hay > salida + 2 && figura != 'p') return false;
-                peones_y_extras += figura == 'p' ? hay : std::max(0, hay - salida);
-            }
-            if (peones_y_extras > 8) return false;
-        }
-        return true;
     }
 
     std::string colocacion() const {
@@ -356,8 +349,8 @@ public:
     void juzgar(const std::string& fen) {
         partida_ = "new " + fen;
         ++vistos["set up"];
-        banco_.ads
-            .take_calls();  // Each game asks for its banner, which would add up in a long run.
+        // Each game asks for its banner, and the calls would add up in a long run.
+        banco_.ads.take_calls();
         try {
             Juez juez(fen);
             banco_.empezar(Posicion(fen));
@@ -411,8 +404,7 @@ private:
             const char pieza = juez.pieza_en(jugada.substr(0, 2));
             const std::string destino = jugada.substr(2, 2);
             if (jugada.size() == 5) ++coronaciones[jugada.substr(0, 4)];
-            if ((pieza == 'k' || pieza == 'K') && jugada[0] == 'e' && jugada[2] != 'd' &&
-                jugada[2] != 'e' && jugada[2] != 'f')
+            if ((pieza == 'k' || pieza == 'K') && std::abs(jugada[2] - jugada[0]) == 2)
                 ++vistos["castling"];
             if ((pieza == 'p' || pieza == 'P') && juez.pieza_en(destino) == '.' &&
                 jugada[0] != jugada[2])
