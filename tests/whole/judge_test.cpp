@@ -54,139 +54,45 @@ private:
 
     std::optional<std::string> intentar() {
         escaques_.fill('.');
-        const bool blancas = azar_.una_de(2);  // The side to move.
-        std::string derechos;
-        int propio = -1, ajeno = -1;  // The kings.
+        blancas_ = azar_.una_de(2);
+        derechos_.clear();
+        propio_ = -1;
+        al_paso_ = -1;
 
-        if (azar_.una_de(4)) {
-            for (const bool bando : {blancas, !blancas}) {
-                if (bando != blancas && !azar_.una_de(3)) continue;
-                const int fila = bando ? 0 : 7;
-                poner(de_bando('k', bando), fila * 8 + 4);
-                (bando == blancas ? propio : ajeno) = fila * 8 + 4;
-                if (!azar_.una_de(3) && poner(de_bando('r', bando), fila * 8 + 7))
-                    derechos += de_bando('k', bando);
-                if (!azar_.una_de(3) && poner(de_bando('r', bando), fila * 8))
-                    derechos += de_bando('q', bando);
-            }
+        bool ajeno = false;  // Whether the other king stands already.
+        if (azar_.una_de(4)) ajeno = enrocar();
+        if (azar_.una_de(5)) preparar_al_paso();
+        if (propio_ < 0) {
+            propio_ = lugar_del_rey();
+            if (!poner(de_bando('k', blancas_), propio_)) return std::nullopt;
         }
-
-        // The other side's pawn has just stepped past a pawn of the side to move.
-        int al_paso = -1;
-        const int avance = blancas ? 8 : -8;
-        const int quinta = blancas ? 4 : 3;
-        if (azar_.una_de(5)) {
-            const int letra = azar_.entre(0, 7);
-            const int peon = quinta * 8 + letra;
-            if (libre(peon + avance) && libre(peon + 2 * avance) &&
-                poner(de_bando('p', !blancas), peon)) {
-                al_paso = peon + avance;
-                escaques_[peon + avance] = escaques_[peon + 2 * avance] = reservada;
-                if (letra > 0 && (letra == 7 || azar_.una_de(2)))
-                    poner(de_bando('p', blancas), peon - 1);
-                if (letra < 7) poner(de_bando('p', blancas), peon + 1);
-            }
-        }
-
-        if (propio < 0) {
-            const int dado = azar_.entre(1, 10);
-            if (al_paso >= 0 && dado <= 3) {
-                propio = lugar_en_fila(quinta - (dado == 1 ? avance / 8 : 0));
-            } else if (dado <= 5) {
-                propio = esquina();
-            } else if (dado <= 8) {
-                propio = borde();
-            } else {
-                propio = cualquiera();
-            }
-            if (!poner(de_bando('k', blancas), propio)) return std::nullopt;
-        }
-        if (ajeno < 0) {
-            ajeno = cualquiera();
-            if (!poner(de_bando('k', !blancas), ajeno)) return std::nullopt;
-        }
-
+        if (!ajeno && !poner(de_bando('k', !blancas_), cualquiera())) return std::nullopt;
         if (azar_.una_de(3)) {
-            const int septima = blancas ? 6 : 1;
+            const int septima = blancas_ ? 6 : 1;
             for (int n = azar_.entre(1, 2); n > 0; --n)
-                poner(de_bando('p', blancas), lugar_en_fila(septima));
-            if (azar_.una_de(4)) poner(de_bando('p', !blancas), lugar_en_fila(7 - septima));
+                poner(de_bando('p', blancas_), lugar_en_fila(septima));
+            if (azar_.una_de(4)) poner(de_bando('p', !blancas_), lugar_en_fila(7 - septima));
         }
         if (azar_.una_de(5)) {
             // Extras, so that a kind may no longer be chosen.
             const char figura = "qqqrbn"[azar_.entre(0, 5)];
             const int cuantas = (figura == 'q' ? 1 : 2) + azar_.entre(1, 2);
-            for (int n = 0; n < cuantas; ++n) poner(de_bando(figura, blancas), cualquiera());
+            for (int n = 0; n < cuantas; ++n) poner(de_bando(figura, blancas_), cualquiera());
         }
         const int forma = azar_.entre(1, 3);
-        if (forma == 1) {
-            // Toward stalemate: little of the king's side can move, and the rest covers its flight.
-            for (int n = azar_.entre(1, 2); n > 0; --n) clavar(propio, blancas);
-            if (azar_.una_de(2)) {
-                // A pawn that something stops.
-                const int peon = cualquiera();
-                if (poner(de_bando('p', blancas), peon))
-                    poner(de_bando(alguna("pnbrq"), !blancas), peon + avance);
-            }
-            for (int n = azar_.entre(2, 5); n > 0; --n) apuntar(vecina(propio), !blancas);
-        } else if (forma == 2) {
-            // Toward mate: a check along a line, and pieces of the king's side near the squares
-            // between, which may or may not reach them.
-            const int dl = azar_.entre(-1, 1), df = azar_.entre(-1, 1);
-            const int lejos = azar_.entre(2, 7);
-            if (poner(de_bando(azar_.una_de(3)      ? 'q'
-                               : dl == 0 || df == 0 ? 'r'
-                                                    : 'b',
-                               !blancas),
-                      paso(propio, dl, df, lejos))) {
-                for (int n = azar_.entre(1, 3); n > 0; --n) {
-                    const int entre = paso(propio, dl, df, azar_.entre(1, lejos - 1));
-                    poner(de_bando(alguna("ppnbrq"), blancas),
-                          paso(entre, azar_.entre(-2, 2), azar_.entre(-2, 2), 1));
-                }
-            }
-            for (int n = azar_.entre(1, 4); n > 0; --n) apuntar(vecina(propio), !blancas);
-        } else {
-            if (azar_.una_de(3)) clavar(propio, blancas);
-            for (int n = azar_.entre(1, 5); n > 0; --n) {
-                const int dado = azar_.entre(1, 8);
-                if (dado <= 4) {
-                    // Aimed at the king, or at a square it might flee to.
-                    apuntar(azar_.una_de(3) ? propio : vecina(propio), !blancas);
-                } else if (dado <= 6) {
-                    // Beside its own king: a wall, or a piece that may block or capture.
-                    poner(de_bando(alguna("ppnbrq"), blancas), vecina(propio));
-                } else if (dado == 7) {
-                    poner(de_bando(alguna("pnbrq"), azar_.una_de(2)), en_linea(propio));
-                } else {
-                    poner(de_bando(alguna("ppnbrq"), azar_.una_de(2)), cualquiera());
-                }
-            }
-        }
+        if (forma == 1) hacia_el_ahogado();
+        if (forma == 2) hacia_el_mate();
+        if (forma == 3) mezclar();
 
-        const std::string resto = std::string(blancas ? " w " : " b ") +
-                                  (derechos.empty() ? "-" : derechos) + ' ' +
-                                  (al_paso < 0 ? "-" : nombre(al_paso));
+        const std::string resto = std::string(blancas_ ? " w " : " b ") +
+                                  (derechos_.empty() ? "-" : derechos_) + ' ' +
+                                  (al_paso_ < 0 ? "-" : nombre(al_paso_));
         if (!legal(resto)) return std::nullopt;
-        if (forma < 3 || azar_.una_de(2)) {
-            // Takes flight squares from the king.
-            for (int vuelta = azar_.entre(1, 6); vuelta > 0; --vuelta) {
-                std::vector<std::string> huidas;
-                for (const std::string& jugada : Juez(colocacion() + resto).jugadas_legales()) {
-                    if (jugada.starts_with(nombre(propio))) huidas.push_back(jugada);
-                }
-                if (huidas.empty()) break;
-                const std::string& huida =
-                    huidas[azar_.entre(0, static_cast<int>(huidas.size()) - 1)];
-                const auto antes = escaques_;
-                apuntar((huida[3] - '1') * 8 + huida[2] - 'a', !blancas);
-                if (!legal(resto)) escaques_ = antes;
-            }
-        }
+        if (forma < 3 || azar_.una_de(2)) quitar_huidas(resto);
 
         const std::string fen = Juez(colocacion()).colocacion() + resto;
         const Juez juez(fen);
-        const int jaques = juez.jaques(blancas);
+        const int jaques = juez.jaques(blancas_);
         // Keep most of those where few moves decide, and few of the others.
         const std::size_t jugadas = juez.jugadas_legales().size();
         const bool guardar = juez.resultado() == "DRAWN" && jugadas > 0 ? azar_.una_de(5)
@@ -196,6 +102,113 @@ private:
                                             : azar_.una_de(12);
         return guardar ? std::optional(fen) : std::nullopt;
     }
+
+    /// Kings on their squares with rooks in their corners, the side to move's always. Returns
+    /// whether the other side's king stands there too.
+    bool enrocar() {
+        bool ajeno = false;
+        for (const bool bando : {blancas_, !blancas_}) {
+            if (bando != blancas_ && !azar_.una_de(3)) continue;
+            const int fila = bando ? 0 : 7;
+            poner(de_bando('k', bando), fila * 8 + 4);
+            if (bando == blancas_) propio_ = fila * 8 + 4;
+            ajeno = ajeno || bando != blancas_;
+            if (!azar_.una_de(3) && poner(de_bando('r', bando), fila * 8 + 7))
+                derechos_ += de_bando('k', bando);
+            if (!azar_.una_de(3) && poner(de_bando('r', bando), fila * 8))
+                derechos_ += de_bando('q', bando);
+        }
+        return ajeno;
+    }
+
+    /// The other side's pawn has just stepped past a pawn of the side to move.
+    void preparar_al_paso() {
+        const int letra = azar_.entre(0, 7);
+        const int peon = quinta() * 8 + letra;
+        if (!libre(peon + avance()) || !libre(peon + 2 * avance()) ||
+            !poner(de_bando('p', !blancas_), peon))
+            return;
+        al_paso_ = peon + avance();
+        escaques_[peon + avance()] = escaques_[peon + 2 * avance()] = reservada;
+        if (letra > 0 && (letra == 7 || azar_.una_de(2))) poner(de_bando('p', blancas_), peon - 1);
+        if (letra < 7) poner(de_bando('p', blancas_), peon + 1);
+    }
+
+    /// Often on an edge or in a corner; beside an en passant pawn, on its rank or in its reach.
+    int lugar_del_rey() {
+        const int dado = azar_.entre(1, 10);
+        if (al_paso_ >= 0 && dado <= 3)
+            return lugar_en_fila(quinta() - (dado == 1 ? avance() / 8 : 0));
+        if (dado <= 5) return esquina();
+        if (dado <= 8) return borde();
+        return cualquiera();
+    }
+
+    /// Little of the king's side can move, and the rest covers its flight.
+    void hacia_el_ahogado() {
+        for (int n = azar_.entre(1, 2); n > 0; --n) clavar(propio_, blancas_);
+        if (azar_.una_de(2)) {
+            // A pawn that something stops.
+            const int peon = cualquiera();
+            if (poner(de_bando('p', blancas_), peon))
+                poner(de_bando(alguna("pnbrq"), !blancas_), peon + avance());
+        }
+        for (int n = azar_.entre(2, 5); n > 0; --n) apuntar(vecina(propio_), !blancas_);
+    }
+
+    /// A check along a line, and pieces of the king's side near the squares between, which may or
+    /// may not reach them.
+    void hacia_el_mate() {
+        const int dl = azar_.entre(-1, 1), df = azar_.entre(-1, 1);
+        const int lejos = azar_.entre(2, 7);
+        const char corredor = azar_.una_de(3) ? 'q' : dl == 0 || df == 0 ? 'r' : 'b';
+        if (poner(de_bando(corredor, !blancas_), paso(propio_, dl, df, lejos))) {
+            for (int n = azar_.entre(1, 3); n > 0; --n) {
+                const int entre = paso(propio_, dl, df, azar_.entre(1, lejos - 1));
+                poner(de_bando(alguna("ppnbrq"), blancas_),
+                      paso(entre, azar_.entre(-2, 2), azar_.entre(-2, 2), 1));
+            }
+        }
+        for (int n = azar_.entre(1, 4); n > 0; --n) apuntar(vecina(propio_), !blancas_);
+    }
+
+    void mezclar() {
+        if (azar_.una_de(3)) clavar(propio_, blancas_);
+        for (int n = azar_.entre(1, 5); n > 0; --n) {
+            const int dado = azar_.entre(1, 8);
+            if (dado <= 4) {
+                // Aimed at the king, or at a square it might flee to.
+                apuntar(azar_.una_de(3) ? propio_ : vecina(propio_), !blancas_);
+            } else if (dado <= 6) {
+                // Beside its own king: a wall, or a piece that may block or capture.
+                poner(de_bando(alguna("ppnbrq"), blancas_), vecina(propio_));
+            } else if (dado == 7) {
+                poner(de_bando(alguna("pnbrq"), azar_.una_de(2)), en_linea(propio_));
+            } else {
+                poner(de_bando(alguna("ppnbrq"), azar_.una_de(2)), cualquiera());
+            }
+        }
+    }
+
+    /// Covers squares that the king could flee to, which leads to mates and stalemates.
+    void quitar_huidas(const std::string& resto) {
+        for (int vuelta = azar_.entre(1, 6); vuelta > 0; --vuelta) {
+            std::vector<std::string> huidas;
+            for (const std::string& jugada : Juez(colocacion() + resto).jugadas_legales()) {
+                if (jugada.starts_with(nombre(propio_))) huidas.push_back(jugada);
+            }
+            if (huidas.empty()) return;
+            const std::string& huida = huidas[azar_.entre(0, static_cast<int>(huidas.size()) - 1)];
+            const auto antes = escaques_;
+            apuntar((huida[3] - '1') * 8 + huida[2] - 'a', !blancas_);
+            if (!legal(resto)) escaques_ = antes;
+        }
+    }
+
+    /// Up the board for the side to move's pawns.
+    int avance() const { return blancas_ ? 8 : -8; }
+    /// The rank on which the side to move takes en passant.
+    int quinta() const { return blancas_ ? 4 : 3; }
 
     /// Whether play could reach the position, near enough: the board can set it up, the side
     /// that has moved is not in check, and of two checks one is discovered along a line.
@@ -307,6 +320,10 @@ private:
 
     Azar& azar_;
     std::array<char, 64> escaques_{};
+    bool blancas_ = true;  ///< The side to move.
+    int propio_ = -1;      ///< Its king.
+    std::string derechos_;
+    int al_paso_ = -1;
 };
 
 /// What stands on the board's squares, as a FEN's first field.
