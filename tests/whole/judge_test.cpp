@@ -50,6 +50,7 @@ public:
     }
 
 private:
+    /// Marks the squares that the en passant pawn has just left and crossed, which stay empty.
     static constexpr char reservada = '*';
 
     std::optional<std::string> intentar() {
