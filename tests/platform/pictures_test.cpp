@@ -101,6 +101,8 @@ TEST(LocalAds, ShowEachPictureFillingItsHolderOrReportItAsNotLoaded) {
         {"interstitial.svg", svg(R"(width="1280" height="800")"), true},
         {"interstitial.svg", svg(R"(width="100" height="6000")"), true},
         {"interstitial.svg", svg(R"(width="1" height="1000")"), true},
+        {"interstitial.svg", svg(R"(width="100" height="600" preserveAspectRatio="xMidYMid")"),
+         true},
         {"banner.svg", svg(R"(width="2000" height="1")"), true},
         {"banner.png", png({1280, 800}), true},
         {"interstitial.png", png({1281, 800}), false},

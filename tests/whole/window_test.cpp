@@ -185,7 +185,8 @@ TEST_F(RealWindowWithOddAds, ShowsThemInTheirHoldersAndPlaysOn) {
 
 void expect_one_line_and_failure(const std::string& program_file, const std::string& trouble,
                                  const std::string& display = {}) {
-    std::vector<std::string> command{"env", "-i"};
+    // Ended if it does not end soon by itself.
+    std::vector<std::string> command{"timeout", "30", "env", "-i"};
     if (!display.empty()) command.push_back("DISPLAY=" + display);
     command.push_back(program_file);
     Process program(command);
