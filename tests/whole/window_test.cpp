@@ -30,6 +30,9 @@ void destroy_image(XImage* image) {
     XDestroyImage(image);
 }
 
+const std::vector<std::string> virtual_display{"Xvfb",    "-displayfd", "1",          "-noreset",
+                                               "-screen", "0",          "1280x800x24"};
+
 std::string display_of(Process& server) {
     std::string line;
     do {
@@ -98,7 +101,7 @@ protected:
         });
     }
 
-    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}};
+    Process server{virtual_display};
     std::string display_name = display_of(server);
     platform::Handle<Display, XCloseDisplay> display{
         platform::checked(XOpenDisplay(display_name.c_str()), "no display")};
@@ -221,7 +224,7 @@ TEST(RealProgram, NamesItsTroubleInOneLine) {
     expect_one_line_and_failure(DamagedCopy("images/puerta.0.svg", fill_between_the_ends).program(),
                                 "assets/images/puerta.0.svg");
     // Only decoding finds this, and it waits until the menu is on a display.
-    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}};
+    Process server(virtual_display);
     expect_one_line_and_failure(
         DamagedCopy("images/menu_peque_o.png", spoil_a_byte_in_the_middle).program(),
         "assets/images/menu_peque_o.png", display_of(server));
