@@ -20,7 +20,9 @@ int main() {
         platform::LocalAds ads(settings.ads_dir);
 
         Programa program({mixer, window, log, ads}, settings);
-        window.run(program.runtime());
+        // Decoding every image takes about a third as long as the launch, so it waits until the
+        // menu is up. No input is taken before it is done.
+        window.run(program.runtime(), [&assets] { assets.decode_every_image(); });
         return EXIT_SUCCESS;
     } catch (const std::exception& trouble) {
         std::cerr << "nocteval-chess: " << trouble.what() << '\n';

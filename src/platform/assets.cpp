@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/pixels.h"
 #include "platform/sdl.h"
 
 namespace platform {
@@ -10,19 +11,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* picture_extensions[] = {".svg", ".png"};
+constexpr const char* damaged = "damaged or unreadable image";
+
 /// Empty when the file cannot be read.
 std::string read_file(const fs::path& path) {
     std::ostringstream contents;
     contents << std::ifstream(path, std::ios::binary).rdbuf();
     return std::move(contents).str();
-}
-
-/// Whether a file begins and ends as an SVG or a PNG does. Decoding every image only to check it
-/// would take a third of the time to launch.
-bool is_whole_picture(std::string_view bytes) {
-    using namespace std::string_view_literals;
-    if (bytes.starts_with("\x89PNG"sv)) return bytes.ends_with("IEND\xAE\x42\x60\x82"sv);
-    return bytes.find("<svg") != bytes.npos && bytes.rfind("</svg>") != bytes.npos;
 }
 
 bool is_wav(const std::string& bytes) {
@@ -35,17 +31,16 @@ bool is_wav(const std::string& bytes) {
     return loaded;
 }
 
-[[noreturn]] void fail_to_read(const std::string& kind, const fs::path& path) {
-    throw std::runtime_error("missing or unreadable " + kind + " " + path.string());
+[[noreturn]] void fail_to_read(const std::string& trouble, const fs::path& path) {
+    throw std::runtime_error(trouble + ' ' + path.string());
 }
 
 }  // namespace
 
 runtime::EncodedPicture read_picture(const fs::path& stem) {
-    for (const char* extension : {".svg", ".png"}) {
+    for (const char* extension : picture_extensions) {
         std::string encoded = read_file(stem.string() + extension);
-        if (is_whole_picture(encoded))
-            return std::make_shared<const std::string>(std::move(encoded));
+        if (declared_size(encoded)) return std::make_shared<const std::string>(std::move(encoded));
     }
     return nullptr;
 }
@@ -61,12 +56,32 @@ Assets::Assets(const fs::path& folder, std::span<const runtime::Image* const> im
         for (int frame = 0; frame < image->frames; ++frame) {
             fs::path stem = folder / "images" / image->name;
             if (image->frames > 1) stem += '.' + std::to_string(frame);
-            if (!frames_[image->name].emplace_back(read_picture(stem))) fail_to_read("image", stem);
+            File file;
+            for (const char* extension : picture_extensions) {
+                const fs::path candidate = stem.string() + extension;
+                if (fs::exists(candidate)) {
+                    file.path = candidate;
+                    break;
+                }
+            }
+            if (file.path.empty()) fail_to_read("missing image", stem);
+            file.picture = std::make_shared<const std::string>(read_file(file.path));
+            if (!declared_size(*file.picture)) fail_to_read(damaged, file.path);
+            frames_[image->name].push_back(file.picture);
+            files_.push_back(std::move(file));
         }
     }
     for (const runtime::Sound* sound : sounds) {
         const fs::path file = folder / "sounds" / (std::string(sound->name) + ".wav");
-        if (!is_wav(sounds_[sound->name] = read_file(file))) fail_to_read("sound", file);
+        if (!is_wav(sounds_[sound->name] = read_file(file))) {
+            fail_to_read("missing or damaged sound", file);
+        }
+    }
+}
+
+void Assets::decode_every_image() const {
+    for (const File& file : files_) {
+        if (!decodes(*file.picture)) fail_to_read(damaged, file.path);
     }
 }
 

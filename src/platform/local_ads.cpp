@@ -14,12 +14,18 @@ constexpr runtime::Size upright_size{120, 600};
 
 }  // namespace
 
-LocalAds::Ad LocalAds::request(std::string_view name) const {
+LocalAds::Ad LocalAds::request(const std::string& name) {
     // The frame in hand may not have taken its reports yet, so 2 is the first that is surely later.
     Ad ad{.picture = nullptr, .frames_to_report = 2};
-    if (initialised_ && !folder_.empty()) ad.picture = read_picture(folder_ / name);
-    // A bad ad must fail here rather than in the painter, where it would end the game.
-    if (ad.picture && !decode(*ad.picture, {2, 2})) ad.picture = nullptr;
+    if (!initialised_ || folder_.empty()) return ad;
+    const runtime::EncodedPicture served = read_picture(folder_ / name);
+    runtime::EncodedPicture& decoded = decoded_[name];
+    // A bad ad must fail here rather than in the painter, where it would end the game. One that
+    // has not changed since it last decoded is not decoded again.
+    if (!served || !decoded || *decoded != *served) {
+        decoded = served && decodes(*served) ? served : nullptr;
+    }
+    ad.picture = decoded;
     return ad;
 }
 

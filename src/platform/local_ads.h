@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "runtime/services.h"
@@ -8,7 +10,7 @@
 namespace platform {
 
 /// An ads client without a network: it serves the pictures `banner` and `interstitial` (SVG or PNG)
-/// of one folder, whatever the ad unit. What it cannot read it reports as not loaded.
+/// of one folder, whatever the ad unit. What it cannot read or decode it reports as not loaded.
 class LocalAds final : public runtime::AdsClient {
 public:
     /// An empty path stands for no folder.
@@ -36,9 +38,12 @@ private:
         bool report_falls_due() { return frames_to_report > 0 && --frames_to_report == 0; }
     };
 
-    Ad request(std::string_view name) const;
+    Ad request(const std::string& name);
 
     std::filesystem::path folder_;
+    /// The pictures that have been decoded, by name, so that none is decoded again while its file
+    /// stays the same.
+    std::map<std::string, runtime::EncodedPicture> decoded_;
     bool initialised_ = false;
     Ad banner_;
     runtime::Point banner_corner_;

@@ -131,16 +131,22 @@ Painter::Placed Painter::place(DrawCommand command) {
 Surface Painter::rasterise(const DrawCommand& look) {
     const auto length = [this](int logical) { return std::max(1, viewport().to_window(logical)); };
     const auto picture = [&](const EncodedPicture& encoded, Rect box) {
-        Surface pixels = decode(*encoded, {length(box.width), length(box.height)});
-        if (!pixels) fail_with_sdl_error("cannot rasterise a picture");
-        return pixels;
+        return decode(*encoded, {length(box.width), length(box.height)});
     };
     return std::visit(
         Match{[&](const ImageCommand& image) {
-                  return rotated(picture(assets_.frame(*image.image, image.frame), image.box),
-                                 image.rotation);
+                  Surface pixels = picture(assets_.frame(*image.image, image.frame), image.box);
+                  if (!pixels)
+                      fail_with_sdl_error("cannot rasterise image " +
+                                          std::string(image.image->name));
+                  return rotated(std::move(pixels), image.rotation);
               },
-              [&](const PictureCommand& ad) { return picture(ad.picture, ad.box); },
+              [&](const PictureCommand& ad) {
+                  // An ad that decoded when it was served may yet fail at another size, if memory
+                  // runs out. It comes from outside, so it is left out rather than end the game.
+                  Surface pixels = picture(ad.picture, ad.box);
+                  return pixels ? std::move(pixels) : blank_surface({1, 1});
+              },
               [&](const TextCommand& text) {
                   return rotated(typesetter_.render(text, viewport().scale()), text.rotation);
               },

@@ -53,13 +53,14 @@ Window::Window(const std::string& title, const Assets& assets) : painter_(assets
     SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
 }
 
-void Window::run(runtime::Runtime& runtime) {
+void Window::run(runtime::Runtime& runtime, const std::function<void()>& shown) {
     using Clock = std::chrono::steady_clock;
     runtime::FrameClock frames(Clock::now());
     runtime::DrawList list;
-    while (!runtime.ended()) {
+    for (bool first = true; !runtime.ended(); first = false) {
         runtime.draw(list);
         present(list);
+        if (first) shown();
         std::this_thread::sleep_until(frames.next_due());
         take_events(runtime);
         for (int due = frames.take_due(Clock::now()); due > 0; --due) runtime.step();

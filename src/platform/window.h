@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -15,8 +16,9 @@ public:
     /// Throws when there is no display.
     Window(const std::string& title, const Assets& assets);
 
-    /// Steps and paints the runtime in real time, until it ends or the window is closed.
-    void run(runtime::Runtime& runtime);
+    /// Steps and paints the runtime in real time, until it ends or the window is closed. Once the
+    /// first frame is on screen, and before any input is taken, it calls `shown`.
+    void run(runtime::Runtime& runtime, const std::function<void()>& shown);
 
     void show(std::string_view message) override;
 

@@ -8,6 +8,7 @@
 #include "platform/mixer.h"
 #include "platform/viewport.h"
 #include "resources/recursos.h"
+#include "support/damage.h"
 #include "support/scratch_folder.h"
 
 namespace platform {
@@ -94,15 +95,22 @@ TEST(Window, OpensAsLargeAsFitsAndMayShrinkOnlyToAUsableSize) {
     }
 }
 
-TEST(Assets, ADamagedFileIsNamedAtTheStart) {
-    for (const fs::path file :
-         {"images/mas.2.svg", "images/tablero_peque_o.png", "sounds/gong.wav"}) {
+TEST(Assets, ADamagedFileIsNamedBeforeAGameCanStart) {
+    const std::pair<fs::path, void (*)(const fs::path&)> damages[] = {
+        {"images/mas.2.svg", cut_in_half},
+        {"images/puerta.0.svg", fill_between_the_ends},
+        {"images/tablero_peque_o.png", cut_in_half},
+        {"images/menu_peque_o.png", spoil_a_byte_in_the_middle},
+        {"sounds/gong.wav", cut_in_half},
+    };
+    EXPECT_NO_THROW(Assets(assets_folder(), imagen::todas, sonido::todos).decode_every_image());
+    for (const auto& [file, damage] : damages) {
         const ScratchFolder folder;
         fs::copy(assets_folder(), folder.path(), fs::copy_options::recursive);
-        fs::resize_file(folder.path() / file, fs::file_size(folder.path() / file) / 2);
+        damage(folder.path() / file);
         EXPECT_THAT(
-            [&] { Assets(folder.path(), imagen::todas, sonido::todos); },
-            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file.stem().string())));
+            [&] { Assets(folder.path(), imagen::todas, sonido::todos).decode_every_image(); },
+            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file.string())));
     }
 }
 

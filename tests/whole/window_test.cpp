@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "support/banco.h"
 #include "support/canvas.h"
+#include "support/damage.h"
 #include "support/scratch_folder.h"
 #include "whole/process.h"
 
@@ -27,6 +30,9 @@ void destroy_image(XImage* image) {
     XDestroyImage(image);
 }
 
+const std::vector<std::string> virtual_display{"Xvfb",    "-displayfd", "1",          "-noreset",
+                                               "-screen", "0",          "1280x800x24"};
+
 std::string display_of(Process& server) {
     std::string line;
     do {
@@ -36,10 +42,16 @@ std::string display_of(Process& server) {
     return ':' + line;
 }
 
+/// Pictures by the names of their files.
+using Pictures = std::vector<std::pair<std::string, std::string>>;
+
 /// The real program on a display of its own. Every touch also goes to a twin without a window,
 /// whose painting tells what the window has to show.
 class RealWindow : public testing::Test {
 protected:
+    /// With the ads that it is given, which the twin never shows.
+    explicit RealWindow(const Pictures& ads = {}) : program(command(ads)) {}
+
     void xdotool(const std::string& arguments) {
         ASSERT_EQ(Process(palabras("env DISPLAY=" + display_name + " xdotool " + arguments)).wait(),
                   0)
@@ -59,33 +71,58 @@ protected:
         drag(twin.sprite(control).position, twin.sprite(control).position);
     }
 
-    /// Waits until that area of the window looks like the twin's.
-    bool shows(Rect area) {
-        canvas.paint(twin.dibujo());
+    /// Waits until the screen passes the test.
+    bool shows(const std::function<bool(XImage& screen)>& test) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (std::chrono::steady_clock::now() < deadline) {
             const platform::Handle<XImage, destroy_image> screen(
                 XGetImage(display.get(), DefaultRootWindow(display.get()), 0, 0, 1280, 800,
                           AllPlanes, ZPixmap));
-            if (same_pixels(
-                    area, [&](int x, int y) { return canvas.rgb(x, y); },
-                    [&](int x, int y) { return XGetPixel(screen.get(), x, y) & 0xFFFFFF; })) {
-                return true;
-            }
+            if (test(*screen)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return false;
     }
 
-    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}};
+    /// Waits until that area of the window looks like the twin's.
+    bool shows(Rect area) {
+        canvas.paint(twin.dibujo());
+        return shows([&](XImage& screen) {
+            return same_pixels(
+                area, [&](int x, int y) { return canvas.rgb(x, y); },
+                [&](int x, int y) { return XGetPixel(&screen, x, y) & 0xFFFFFF; });
+        });
+    }
+
+    /// Waits until the window has that colour there.
+    bool shows(Punto point, unsigned long rgb) {
+        return shows([&](XImage& screen) {
+            return (XGetPixel(&screen, point.x, point.y) & 0xFFFFFF) == rgb;
+        });
+    }
+
+    Process server{virtual_display};
     std::string display_name = display_of(server);
     platform::Handle<Display, XCloseDisplay> display{
         platform::checked(XOpenDisplay(display_name.c_str()), "no display")};
-    // From another folder, with no sound device and none of the caller's settings.
-    Process program{
-        {"env", "-i", "-C", "/", "DISPLAY=" + display_name, "SDL_AUDIODRIVER=none", PROGRAM}};
+    ScratchFolder ads_folder;
+    Process program;
     Banco twin;
     Canvas canvas;
+
+private:
+    std::vector<std::string> command(const Pictures& ads) {
+        for (const auto& [file, picture] : ads) std::ofstream(ads_folder.path() / file) << picture;
+        // From another folder, with no sound device and none of the caller's settings.
+        return {"env",
+                "-i",
+                "-C",
+                "/",
+                "DISPLAY=" + display_name,
+                "SDL_AUDIODRIVER=none",
+                "NOCTEVAL_ADS_DIR=" + ads_folder.path().string(),
+                PROGRAM};
+    }
 };
 
 TEST_F(RealWindow, PlaysAGameToMateAndLeavesByTheBackKey) {
@@ -136,12 +173,66 @@ TEST_F(RealWindow, AsksForAMinimumSizeAndOutlivesAnySizeThatItIsGiven) {
     EXPECT_TRUE(shows(description_box));
 }
 
-void expect_one_line_and_failure(const std::string& program_file, const std::string& trouble) {
-    Process program({"env", "-i", program_file});
+constexpr unsigned long ad_colour = 0x3060C0;
+
+std::string ad_of_size(int width, int height) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+           "\" height=\"" + std::to_string(height) +
+           "\"><rect width=\"100%\" height=\"100%\" fill=\"#3060c0\"/></svg>";
+}
+
+/// Ads whose shapes are far from their holders'.
+class RealWindowWithOddAds : public RealWindow {
+protected:
+    RealWindowWithOddAds()
+        : RealWindow(
+              {{"interstitial.svg", ad_of_size(100, 6000)}, {"banner.svg", ad_of_size(1000, 2)}}) {}
+};
+
+TEST_F(RealWindowWithOddAds, ShowsThemInTheirHoldersAndPlaysOn) {
+    ASSERT_TRUE(shows(Punto{640, 400}, ad_colour));
+    // The press that closes the interstitial reaches nothing beneath it.
+    xdotool("mousemove 640 400 click 1");
+    ASSERT_TRUE(shows(description_box));
+
+    tap("empezar_partida");
+    tap("pausa_marcha");
+    ASSERT_TRUE(shows(Punto{1120, 400}, ad_colour));
+    drag(centro("e2"), centro("e5"));
+    ASSERT_THAT(twin.textos(), Contains("Ilegal move."));
+    ASSERT_TRUE(shows(read_outs));
+
+    xdotool("search --name ^Nocteval.Chess$ windowfocus --sync key Escape");
+    EXPECT_EQ(program.wait(), 0);
+}
+
+void expect_one_line_and_failure(const std::string& program_file, const std::string& trouble,
+                                 const std::string& display = {}) {
+    // Ended if it does not end soon by itself.
+    std::vector<std::string> command{"timeout", "30", "env", "-i"};
+    if (!display.empty()) command.push_back("DISPLAY=" + display);
+    command.push_back(program_file);
+    Process program(command);
     EXPECT_THAT(program.read_line(), HasSubstr(trouble));
     EXPECT_EQ(program.read_line(), "");
     EXPECT_EQ(program.wait(), 1);
 }
+
+/// A copy of the program and its assets, with one of them damaged.
+class DamagedCopy {
+public:
+    DamagedCopy(const std::string& asset, void (*damage)(const std::filesystem::path&)) {
+        std::filesystem::copy(PROGRAM, program());
+        std::filesystem::copy(std::filesystem::path(PROGRAM).parent_path() / "assets",
+                              folder_.path() / "assets", std::filesystem::copy_options::recursive);
+        damage(folder_.path() / "assets" / asset);
+    }
+
+    std::filesystem::path program() const { return folder_.path() / "game"; }
+
+private:
+    ScratchFolder folder_;
+};
 
 TEST(RealProgram, NamesItsTroubleInOneLine) {
     expect_one_line_and_failure(PROGRAM, "no display");
@@ -149,6 +240,14 @@ TEST(RealProgram, NamesItsTroubleInOneLine) {
     const ScratchFolder without_assets;
     std::filesystem::copy(PROGRAM, without_assets.path() / "game");
     expect_one_line_and_failure(without_assets.path() / "game", "assets/images/fondo_menu");
+
+    expect_one_line_and_failure(DamagedCopy("images/puerta.0.svg", fill_between_the_ends).program(),
+                                "assets/images/puerta.0.svg");
+    // Only decoding finds this, and it waits until the menu is on a display.
+    Process server(virtual_display);
+    expect_one_line_and_failure(
+        DamagedCopy("images/menu_peque_o.png", spoil_a_byte_in_the_middle).program(),
+        "assets/images/menu_peque_o.png", display_of(server));
 }
 
 }  // namespace
