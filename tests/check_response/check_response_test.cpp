@@ -34,6 +34,7 @@ TEST(ReplySearch, FreesOnlyThePiecesThatCanAnswer) {
         {"but not over a piece or from afar", "1r5k/8/8/n7/K6r/3n1P2/3P4/2b5 w", "f3a4"},
         {"en passant of the checker", "8/5K2/7N/7k/6Pp/8/3Q4/8 b - g3", "h4"},
         {"but not by a pinned pawn", "8/5K2/7N/7k/6Pp/8/3Q4/7R b - g3", ""},
+        {"nor by a knight beside the checker", "3r3k/8/8/3pN3/1n2K3/8/5q2/8 w - d6", ""},
     };
     for (const auto& [que, fen, esperadas] : casos) {
         Banco banco(fen);

@@ -23,6 +23,17 @@ auto estado(Banco& banco) {
                       jugada.indicador_complemento_blancas, jugada.indicador_complemento_negras);
 }
 
+/// The pictures that the board shows, without the texts, since the clocks' seconds run on.
+std::vector<runtime::ImageCommand> imagenes(Banco& banco) {
+    const runtime::DrawList lista = banco.dibujo();
+    std::vector<runtime::ImageCommand> imagenes;
+    for (const runtime::DrawCommand& orden : lista.commands()) {
+        if (const auto* imagen = std::get_if<runtime::ImageCommand>(&orden))
+            imagenes.push_back(*imagen);
+    }
+    return imagenes;
+}
+
 TEST(TakeBack, RestoresEverythingThatThePendingMoveChanged) {
     struct Caso {
         std::string_view fen;
@@ -44,6 +55,7 @@ TEST(TakeBack, RestoresEverythingThatThePendingMoveChanged) {
         banco.jugar(antes);
         const Bando bando = banco.turno() == 1 ? blancas : negras;
         const auto inicial = estado(banco);
+        const auto dibujo = imagenes(banco);
         for (const std::string& jugada : palabras(jugadas)) {
             ASSERT_EQ(banco.arrastrar(jugada), MensajeError::ninguno) << jugada;
             banco.tocar(boton_de_retroceso[rival(bando)]);
@@ -51,6 +63,7 @@ TEST(TakeBack, RestoresEverythingThatThePendingMoveChanged) {
             banco.tocar(boton_de_retroceso[bando]);
             banco.tocar(boton_de_retroceso[bando]);
             ASSERT_EQ(estado(banco), inicial) << jugada;
+            EXPECT_EQ(imagenes(banco), dibujo) << jugada;
         }
     }
 }
@@ -99,6 +112,21 @@ TEST_F(Promotion, ChosenWhileThePiecesAreShownWaitsForTheHide) {
     EXPECT_EQ(turno(), 2);
     EXPECT_EQ(relojes_en_marcha(), "blancas");
     EXPECT_FALSE(se_ve(numero_de("dama_blanca_2")));
+}
+
+TEST_F(Promotion, LeavesNothingOffTheBoardThatATouchPicksUp) {
+    // The promoted pawn waits in its tray cell. The extras that no choice has made, or that a
+    // take-back has removed, wait in the screen's corner.
+    jugar("b7b8q h6h5");
+    arrastrar("a7a8q");
+    tocar("retroceder_blancas");
+    for (const Punto punto : {Punto{57, 95}, Punto{1, 1}}) {
+        audio.take_last();
+        tocar(punto);
+        EXPECT_EQ(audio.last_played, "") << punto.x;
+        EXPECT_EQ(turno(), 1) << punto.x;
+        EXPECT_EQ(mensaje(), MensajeError::ninguno) << punto.x;
+    }
 }
 
 TEST_F(Promotion, IsClosedByAFallenFlag) {
