@@ -223,6 +223,7 @@ TEST(Buttons, SoundAndShowTheirFramesOnEveryScreen) {
     };
     Banco banco;
     banco.tocar("empezar_partida");
+    EXPECT_EQ(banco.sprite("pausa_marcha").frame, 0) << "it blinks from its first frame";
     EXPECT_EQ(banco.sprite("pausa_marcha").period, 10) << "it blinks until the start";
     for (const auto& [jugada, boton, toque] : pasos) {
         SCOPED_TRACE(boton);

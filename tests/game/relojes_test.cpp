@@ -67,7 +67,9 @@ TEST_F(Clocks, TheHourglassGivesTheTimeUsedToTheOtherSide) {
 TEST_F(Clocks, TheGongGivesEachMoveItsOwnTimeAndWarnsBeforeTheFlagFalls) {
     empezar_con("sistema_gong_30_segundos");
     EXPECT_THAT(textos(), IsSupersetOf({"Gong System", "Rate of play: 30 Seconds."}));
-    esperar_segundos(20);
+    // The press comes with one second left.
+    esperar_segundos(29);
+    EXPECT_EQ(lecturas(), "0:01 0:30");
     jugar("e2e4");
     EXPECT_EQ(lecturas(), "0:30 0:30");
     esperar_segundos(14);
@@ -201,12 +203,24 @@ TEST_F(Clocks, ShowWhoseTurnItIsAndThatAMoveWaits) {
 }
 
 TEST_F(Clocks, AButtonSpringsBackWhenTheFingerSlidesOff) {
-    empezar_con("");
-    pulsar(sprite("pausa_marcha").position);
-    EXPECT_EQ(sprite("pausa_marcha").frame, 3);
-    soltar(centro("e4"));
+    tocar("empezar_partida");
+    // Before the start, whatever frame the blinking has reached, the press ends it.
+    esperar_fotogramas(25);
     EXPECT_EQ(sprite("pausa_marcha").frame, 2);
-    EXPECT_EQ(turno(), 1);
+    const std::tuple<const char*, int, int, int> pasos[] = {
+        {"", 1, 0, 4},
+        {"pausa_marcha", 3, 2, 1},
+    };
+    for (const auto& [antes, pulsado, en_reposo, turno_que_queda] : pasos) {
+        SCOPED_TRACE(antes);
+        tocar(antes);
+        pulsar(sprite("pausa_marcha").position);
+        EXPECT_EQ(sprite("pausa_marcha").frame, pulsado);
+        soltar(centro("e4"));
+        EXPECT_EQ(sprite("pausa_marcha").frame, en_reposo);
+        EXPECT_EQ(sprite("pausa_marcha").period, 0);
+        EXPECT_EQ(turno(), turno_que_queda);
+    }
 }
 
 }  // namespace
