@@ -166,6 +166,13 @@ private:
         if (poner(de_bando(corredor, !blancas_), paso(propio_, dl, df, lejos))) {
             for (int n = azar_.entre(1, 3); n > 0; --n) {
                 const int entre = paso(propio_, dl, df, azar_.entre(1, lejos - 1));
+                if (azar_.una_de(3)) {
+                    // One or two pushes short of the line, from any rank: only a pawn on its own
+                    // second rank may push twice.
+                    poner(de_bando('p', blancas_),
+                          paso(entre, 0, blancas_ ? -1 : 1, azar_.entre(1, 2)));
+                    continue;
+                }
                 poner(de_bando(alguna("ppnbrq"), blancas_),
                       paso(entre, azar_.entre(-2, 2), azar_.entre(-2, 2), 1));
             }
