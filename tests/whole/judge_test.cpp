@@ -486,7 +486,7 @@ TEST(Judge, CountsTheKnownMoveTrees) {
 
 TEST(JudgedPositions, TheBoardRulesAsTheJudge) {
 #ifdef NDEBUG
-    constexpr long por_defecto = 10'000;
+    constexpr long por_defecto = 20'000;
 #else
     constexpr long por_defecto = 1'000;  // Under the sanitizers, where everything is slower.
 #endif
