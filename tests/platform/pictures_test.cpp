@@ -46,6 +46,12 @@ std::string damaged_in_the_middle(std::string picture) {
     return picture;
 }
 
+/// The PNG with its first chunk renamed, so that its size no longer comes first.
+std::string no_header_first(std::string picture) {
+    picture.replace(12, 4, "tEXt");
+    return picture;
+}
+
 TEST(Pictures, AreJudgedByTheSizeThatTheyDeclare) {
     const std::string whole = svg(R"(width="120" height="600")");
     const std::pair<std::string, std::optional<Size>> pictures[] = {
@@ -64,6 +70,8 @@ TEST(Pictures, AreJudgedByTheSizeThatTheyDeclare) {
         {png({1280, 800}), Size{1280, 800}},
         {png({1281, 800}), {}},
         {png({8, 8}).substr(0, 40), {}},
+        {png({8, 8}).substr(0, 10), {}},
+        {no_header_first(png({8, 8})), {}},
     };
     for (const auto& [picture, size] : pictures) {
         EXPECT_EQ(declared_size(picture), size) << picture.substr(0, 80);
@@ -104,6 +112,7 @@ TEST(LocalAds, ShowEachPictureFillingItsHolderOrReportItAsNotLoaded) {
         {"interstitial.svg", svg(R"(width="100" height="600" preserveAspectRatio="xMidYMid")"),
          true},
         {"banner.svg", svg(R"(width="2000" height="1")"), true},
+        {"banner.svg", svg(R"(width="12" height="60" id="after the size")"), true},
         {"banner.png", png({1280, 800}), true},
         {"interstitial.png", png({1281, 800}), false},
         {"banner.png", damaged_in_the_middle(png({120, 600})), false},
