@@ -169,13 +169,21 @@ TEST(Drag, ShowsTheMarkerAboveEverythingAndItsReleaseReachesNoButton) {
     }
 }
 
-TEST(Drag, ThatIsCancelledMakesNoMove) {
+TEST(Drag, ThatIsCancelledPutsThePieceBackQuietlyAndLeavesTheNextTouchItsOwn) {
     Banco banco(posicion_de_salida);
+    const runtime::DrawList en_reposo = banco.dibujo();
     banco.pulsar(centro("e2"));
     banco.llevar(centro("e4"));
     banco.entrada({runtime::InputEvent::Kind::cancel});
     EXPECT_EQ(banco.pieza_en("e2"), "peon_blanco_e");
     EXPECT_EQ(banco.turno(), 1);
+    EXPECT_EQ(banco.mensaje(), MensajeError::ninguno);
+    EXPECT_EQ(banco.audio.last_played, "coge_pieza");
+    EXPECT_TRUE(banco.dibujo() == en_reposo);
+
+    EXPECT_EQ(banco.arrastrar("d2d4"), MensajeError::ninguno);
+    EXPECT_EQ(banco.pieza_en("d4"), "peon_blanco_d");
+    EXPECT_EQ(banco.pieza_en("e2"), "peon_blanco_e");
 }
 
 TEST(Drag, ThatOutlastsTheFlagPutsThePieceBack) {

@@ -149,6 +149,62 @@ TEST_F(RuntimeTest, NoHandlerRunsAfterTheEnd) {
     EXPECT_THAT(frame({{Kind::release, left}}), IsEmpty());
 }
 
+TEST_F(RuntimeTest, DrawsTheBackgroundTheObjectsTheAdsAndTheDraggedObjectBackToFront) {
+    constexpr Image backdrop{"backdrop", display_size, 1, {}};
+    runtime.set_background(backdrop);
+    Probe& dragged = probe("a");
+    dragged.when_pressed = [&] { runtime.grab_pointer(dragged); };
+    frame({{Kind::press, left}});
+    ads.showing = true;
+    DrawList list;
+    // A list that is drawn again is replaced, not added to.
+    runtime.draw(list);
+    runtime.draw(list);
+    DrawList expected;
+    expected.image(backdrop, 0, {});
+    expected.image(square, 0, right);
+    expected.picture(nullptr, {0, 0, display_size.width, display_size.height});
+    expected.image(square, 0, left);
+    EXPECT_TRUE(list == expected);
+
+    // The next touch is no drag, and the object goes back to its place among the others.
+    frame({{Kind::release, left}});
+    ads.showing = false;
+    frame({{Kind::press, right}});
+    runtime.draw(list);
+    expected.clear();
+    expected.image(backdrop, 0, {});
+    expected.image(square, 0, left);
+    expected.image(square, 0, right);
+    EXPECT_TRUE(list == expected);
+}
+
+TEST(DrawList, PutsALetteringAtItsAnchorAndTurnsItWithTheImage) {
+    constexpr Lettering centred{{}, {}, Anchor::centre, [](int n) { return std::to_string(n); }};
+    constexpr Lettering flush_right{
+        {}, {}, Anchor::middle_right, [](int n) { return std::to_string(n); }};
+    // The box is 73 to 127 across, 26 to 74 down; upside down, its right edge is on the left.
+    const std::tuple<const Lettering&, bool, Point> cases[] = {
+        {centred, false, {100, 50}},
+        {centred, true, {100, 50}},
+        {flush_right, false, {127, 50}},
+        {flush_right, true, {73, 50}},
+    };
+    for (const auto& [lettering, upside_down, at] : cases) {
+        const Image digits{"digits", {54, 48}, 100, {27, 24}, &lettering};
+        DrawList list;
+        list.image(digits, 107, {100, 50}, 1, upside_down);
+        const TextCommand expected{.text = "7",
+                                   .at = at,
+                                   .font = lettering.font,
+                                   .color = lettering.color,
+                                   .anchor = lettering.anchor,
+                                   .rotation = upside_down ? Rotation::half : Rotation::none};
+        EXPECT_TRUE(list.commands() == std::vector<DrawCommand>{expected})
+            << "at " << at.x << ',' << at.y;
+    }
+}
+
 TEST(FrameClock, KeepsThirtyFramesToTheSecondHoweverUnevenlyItIsAsked) {
     const FrameClock::Time start{};
     FrameClock clock(start);

@@ -252,7 +252,10 @@ fakes::Lines pagina(Banco& banco) {
             } else {
                 EXPECT_EQ(texto->font, fuente::lineas_manual);
                 // Paragraphs are wrapped; lines break only at their signs.
-                cosas.push_back((texto->wrap_width == 340 ? "paragraph" : "lines") +
+                const int ancho = texto->wrap_width;
+                cosas.push_back((ancho == 340 ? "paragraph"
+                                 : ancho == 0 ? "lines"
+                                              : "wrapped at " + std::to_string(ancho)) +
                                 en(texto->at.x, texto->at.y));
             }
         }
@@ -281,9 +284,22 @@ TEST(Manual, LaysOutEachPage) {
         {"6.- Technical limitations. @210,100", "7.- Contact. @610,100", "paragraph @200,160",
          "paragraph @590,160"},
     };
-    int numero = 0;
-    for (const fakes::Lines& esperada : paginas) {
-        EXPECT_EQ(pagina(banco), esperada) << "page " << numero++;
+    // The figures that the board's own rules fix, in the player's words.
+    const std::pair<int, const char*> reglas[] = {
+        {4, "Castling: move the king two squares."},
+        {4, "a pawn that reaches the eighth rank"},
+        {5, "only right after the opposing pawn's two-square move."},
+        {5, "##- 50 moves without a capture or a pawn move.##"},
+        {5, "##- Three repetitions of one position.##"},
+        {6, "Promotion is limited to two extra pieces of each kind"},
+    };
+    for (int numero = 0; numero < std::ssize(paginas); ++numero) {
+        EXPECT_EQ(pagina(banco), paginas[numero]) << "page " << numero;
+        for (const auto& [en_la_pagina, frase] : reglas) {
+            if (en_la_pagina == numero) {
+                EXPECT_THAT(banco.textos(), testing::Contains(testing::HasSubstr(frase)));
+            }
+        }
         banco.tocar("mas");
     }
     EXPECT_THAT(banco.textos(), testing::Contains(testing::EndsWith("##club@example.org")));
@@ -307,6 +323,13 @@ TEST(Screens, ShowTheirBackgroundAndPutEachControlInItsPlaceClearOfTheBannerAndT
         Banco banco;
         banco.tocar(camino);
         EXPECT_TRUE(banco.objeto(nombre).contains(centro)) << nombre;
+        // And it is seen there.
+        const runtime::Sprite& sprite = banco.sprite(nombre);
+        const runtime::ImageCommand dibujado{
+            sprite.image, sprite.frame, sprite.bounds(),
+            sprite.upside_down ? runtime::Rotation::half : runtime::Rotation::none};
+        EXPECT_THAT(banco.dibujo().commands(), testing::Contains(runtime::DrawCommand(dibujado)))
+            << nombre;
     }
     for (const auto& [camino, fondo] : {std::pair{"", "fondo_menu"},
                                         {"llama_manual", "fondo_manual"},

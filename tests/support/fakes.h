@@ -65,7 +65,12 @@ struct Ads final : runtime::AdsClient {
     std::vector<runtime::AdReport> take_reports() override { return std::exchange(reports, {}); }
     bool interstitial_showing() const override { return showing; }
     void close_interstitial() override { showing = false; }
-    void draw(runtime::DrawList&) const override {}
+    /// The interstitial, as a picture over the whole screen.
+    void draw(runtime::DrawList& list) const override {
+        if (showing)
+            list.picture(nullptr,
+                         {0, 0, runtime::display_size.width, runtime::display_size.height});
+    }
 
     static std::string text_of(runtime::Point point) {
         return " at " + std::to_string(point.x) + "," + std::to_string(point.y);
