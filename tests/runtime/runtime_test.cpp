@@ -4,6 +4,7 @@
 
 #include "runtime/frame_clock.h"
 #include "runtime/line_breaks.h"
+#include "runtime/sprite.h"
 #include "support/fakes.h"
 
 namespace runtime {
@@ -203,6 +204,27 @@ TEST(DrawList, PutsALetteringAtItsAnchorAndTurnsItWithTheImage) {
         EXPECT_TRUE(list.commands() == std::vector<DrawCommand>{expected})
             << "at " << at.x << ',' << at.y;
     }
+}
+
+TEST(Sprite, HoldsEachFrameForItsPeriodFromEveryStartAndSaysWhenItWrapsRound) {
+    constexpr Image three{"three", {10, 10}, 3};
+    Sprite sprite{.image = &three};
+    sprite.animate(0, 4);
+    sprite.advance();
+    sprite.advance();
+    // Started again part-way through a frame, it holds its first frame for a whole period.
+    sprite.animate(1, 4);
+    std::vector<int> frames;
+    std::vector<int> wraps;
+    for (int runtime_frame = 1; runtime_frame <= 12; ++runtime_frame) {
+        if (sprite.advance()) wraps.push_back(runtime_frame);
+        frames.push_back(sprite.frame);
+    }
+    EXPECT_THAT(frames, ElementsAre(1, 1, 1, 2, 2, 2, 2, 0, 0, 0, 0, 1));
+    EXPECT_THAT(wraps, ElementsAre(8));
+    sprite.show(2);
+    for (int runtime_frame = 0; runtime_frame < 5; ++runtime_frame) EXPECT_FALSE(sprite.advance());
+    EXPECT_EQ(sprite.frame, 2);
 }
 
 TEST(FrameClock, KeepsThirtyFramesToTheSecondHoweverUnevenlyItIsAsked) {
