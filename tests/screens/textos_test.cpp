@@ -9,6 +9,7 @@
 namespace nocteval {
 namespace {
 
+using runtime::ImageCommand;
 using runtime::Rect;
 using runtime::TextCommand;
 using testing::IsSupersetOf;
@@ -64,6 +65,14 @@ TEST(Menu, CaptionsEachGroupAndEachButtonBesideItsMarker) {
     }
     const std::vector<TextCommand> textos = textos_de(banco);
     EXPECT_THAT(textos, IsSupersetOf(esperados));
+    // And there is no marker beside them, such as one of a button too many.
+    const runtime::DrawList lista = banco.dibujo();
+    EXPECT_EQ(std::ranges::count_if(lista.commands(),
+                                    [](const runtime::DrawCommand& orden) {
+                                        const auto* dibujo = std::get_if<ImageCommand>(&orden);
+                                        return dibujo && dibujo->image == &imagen::marcador_piezas;
+                                    }),
+              std::ssize(botones));
 
     const auto explicacion = std::ranges::find(textos, Punto{32, 532},
                                                [](const TextCommand& texto) { return texto.at; });
