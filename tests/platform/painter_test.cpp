@@ -82,6 +82,56 @@ TEST(Painter, PaintsAtAnyWindowSizeAndComesBackWhole) {
     }
 }
 
+/// The box of the pixels painted brighter than half white.
+SDL_Rect lit_box(const Canvas& canvas) {
+    int left = 1280, top = 800, right = -1, bottom = -1;
+    for (int y = 0; y < 800; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            if ((canvas.rgb(x, y) >> 16) < 128) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    return {left, top, right + 1 - left, bottom + 1 - top};
+}
+
+TEST(Painter, SetsEachTextByItsAnchorAndTurnsItRound) {
+    using runtime::Anchor;
+    using runtime::Rotation;
+    // Full blocks fill their line from top to bottom, so their pixels are the text's whole box.
+    // The anchor lies at this fraction, in halves, of the painted box's width and height.
+    const std::tuple<Anchor, Rotation, Punto> cases[] = {
+        {Anchor::top_left, Rotation::none, {0, 0}},
+        {Anchor::centre, Rotation::none, {1, 1}},
+        {Anchor::middle_right, Rotation::none, {2, 1}},
+        {Anchor::top_left, Rotation::quarter, {0, 2}},
+        {Anchor::centre, Rotation::quarter, {1, 1}},
+        {Anchor::middle_right, Rotation::quarter, {1, 0}},
+        {Anchor::top_left, Rotation::half, {2, 2}},
+        {Anchor::centre, Rotation::half, {1, 1}},
+        {Anchor::middle_right, Rotation::half, {0, 1}},
+    };
+    const Punto at{640, 400};
+    for (const auto& [anchor, rotation, fraction] : cases) {
+        Canvas canvas;
+        runtime::DrawList list;
+        list.text({.text = "\u2588\u2588\u2588",
+                   .at = at,
+                   .font = {runtime::Typeface::sans, 40},
+                   .color = {255, 255, 255},
+                   .anchor = anchor,
+                   .rotation = rotation});
+        canvas.paint(list);
+        const SDL_Rect box = lit_box(canvas);
+        // Three blocks are wider than they are tall, upright or upside down.
+        EXPECT_EQ(box.w > box.h, rotation != Rotation::quarter);
+        EXPECT_NEAR(box.x + box.w * fraction.x / 2, at.x, 2)
+            << static_cast<int>(anchor) << ' ' << static_cast<int>(rotation);
+        EXPECT_NEAR(box.y + box.h * fraction.y / 2, at.y, 2)
+            << static_cast<int>(anchor) << ' ' << static_cast<int>(rotation);
+    }
+}
+
 /// Each text that begins in one of the boxes must end in it too, and no two texts may overlap.
 void expect_tidy_texts(Canvas& canvas, Banco& banco, std::initializer_list<Rect> boxes) {
     const runtime::DrawList list = banco.dibujo();
