@@ -84,9 +84,11 @@ TEST(Painter, PaintsAtAnyWindowSizeAndComesBackWhole) {
 
 /// The box of the pixels painted brighter than half white.
 SDL_Rect lit_box(const Canvas& canvas) {
-    int left = 1280, top = 800, right = -1, bottom = -1;
-    for (int y = 0; y < 800; ++y) {
-        for (int x = 0; x < 1280; ++x) {
+    const int width = canvas.surface->w;
+    const int height = canvas.surface->h;
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             if ((canvas.rgb(x, y) >> 16) < 128) continue;
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);
@@ -129,6 +131,25 @@ TEST(Painter, SetsEachTextByItsAnchorAndTurnsItRound) {
             << static_cast<int>(anchor) << ' ' << static_cast<int>(rotation);
         EXPECT_NEAR(box.y + box.h * fraction.y / 2, at.y, 2)
             << static_cast<int>(anchor) << ' ' << static_cast<int>(rotation);
+    }
+}
+
+TEST(Painter, DrawsALineFromEndToEndOnePixelThickAtAnyScale) {
+    // The window's size, the line's ends and the box of its pixels, both ends included; at a
+    // quarter the size, a length rounds to the nearest pixel.
+    const std::tuple<runtime::Size, Punto, Punto, Rect> lines[] = {
+        {{1280, 800}, {100, 100}, {199, 100}, {100, 100, 100, 1}},
+        {{1280, 800}, {300, 150}, {300, 101}, {300, 101, 1, 50}},
+        {{320, 200}, {100, 100}, {199, 100}, {25, 25, 26, 1}},
+        {{320, 200}, {300, 150}, {300, 101}, {75, 25, 1, 13}},
+    };
+    for (const auto& [size, from, to, painted] : lines) {
+        Canvas canvas(size);
+        runtime::DrawList list;
+        list.line(from, to, {255, 255, 255});
+        canvas.paint(list);
+        const SDL_Rect box = lit_box(canvas);
+        EXPECT_EQ(Rect(box.x, box.y, box.w, box.h), painted) << size.width << ' ' << from.x;
     }
 }
 

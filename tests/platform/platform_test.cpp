@@ -82,6 +82,26 @@ TEST(Input, HasOnePointerMappedThroughTheLetterbox) {
     }
 }
 
+TEST(Viewport, CentresTheLayoutInAnyWindowAndMapsATouchBackOntoIt) {
+    // A window, where the layout's top left and bottom right corners fall in it, and the layout's
+    // pixel under the middle of the window's pixel at that top left corner.
+    const std::tuple<runtime::Size, runtime::Point, runtime::Point, runtime::Point> windows[] = {
+        {{1280, 800}, {0, 0}, {1280, 800}, {0, 0}},
+        {{800, 400}, {80, 0}, {720, 400}, {1, 1}},
+        {{640, 600}, {0, 100}, {640, 500}, {1, 1}},
+        {{2560, 1000}, {480, 0}, {2080, 1000}, {0, 0}},
+    };
+    for (const auto& [window, top_left, bottom_right, touched] : windows) {
+        const Viewport viewport(window);
+        EXPECT_EQ(viewport.to_window(runtime::Point{0, 0}), top_left) << window.width;
+        EXPECT_EQ(viewport.to_window(runtime::Point{1280, 800}), bottom_right) << window.width;
+        EXPECT_EQ(viewport.to_logical(top_left), touched) << window.width;
+        EXPECT_EQ(viewport.to_logical(bottom_right - runtime::Point{1, 1}),
+                  (runtime::Point{1279, 799}))
+            << window.width;
+    }
+}
+
 TEST(Window, OpensAsLargeAsFitsAndMayShrinkOnlyToAUsableSize) {
     // The display's usable area, the opening size and the minimum.
     const std::tuple<runtime::Size, runtime::Size, runtime::Size> displays[] = {
@@ -142,6 +162,11 @@ TEST(Mixer, LoopsUntilStoppedAndIsSilentWithoutADevice) {
         EXPECT_EQ(mixer.is_playing(sonido::latido_corazon), sounds);
         mixer.stop_all();
         EXPECT_FALSE(mixer.is_playing(sonido::latido_corazon));
+        // Each sound has a voice of its own.
+        for (const runtime::Sound* sound : sonido::todos) mixer.loop(*sound);
+        for (const runtime::Sound* sound : sonido::todos)
+            EXPECT_EQ(mixer.is_playing(*sound), sounds) << sound->name;
+        mixer.stop_all();
     }
 }
 
