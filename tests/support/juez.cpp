@@ -26,13 +26,6 @@ bool blanca(char pieza) {
 char figura(char pieza) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(pieza)));
 }
-char de_bando(char figura, bool blancas) {
-    return blancas ? static_cast<char>(std::toupper(static_cast<unsigned char>(figura))) : figura;
-}
-
-std::string nombre(int escaque) {
-    return {static_cast<char>('a' + letra(escaque)), static_cast<char>('1' + fila(escaque))};
-}
 
 int escaque_de(std::string_view nombre) {
     if (nombre.size() != 2 || !dentro(nombre[0] - 'a', nombre[1] - '1'))
@@ -70,6 +63,14 @@ constexpr Enroque enroques[] = {
 };
 
 }  // namespace
+
+char de_bando(char figura, bool blancas) {
+    return blancas ? static_cast<char>(std::toupper(static_cast<unsigned char>(figura))) : figura;
+}
+
+std::string nombre_de_escaque(int escaque) {
+    return {static_cast<char>('a' + letra(escaque)), static_cast<char>('1' + fila(escaque))};
+}
 
 Juez::Juez(std::string_view fen) {
     std::string filas, turno = "w", derechos = "-", al_paso = "-";
@@ -254,14 +255,23 @@ void Juez::hacer(const Jugada& jugada) {
     juegan_blancas_ = !juegan_blancas_;
 }
 
+std::string Juez::texto(const Jugada& jugada) {
+    std::string escrita = nombre_de_escaque(jugada.origen) + nombre_de_escaque(jugada.destino);
+    if (jugada.corona) escrita += jugada.corona;
+    return escrita;
+}
+
+std::optional<Juez> Juez::tras(const Jugada& jugada) const {
+    Juez despues = *this;
+    despues.hacer(jugada);
+    if (despues.jaques(juegan_blancas_) > 0) return std::nullopt;
+    return despues;
+}
+
 std::vector<std::string> Juez::jugadas_legales() const {
     std::vector<std::string> legales;
     for (const Jugada& jugada : pseudolegales()) {
-        Juez despues = *this;
-        despues.hacer(jugada);
-        if (despues.jaques(juegan_blancas_) > 0) continue;
-        legales.push_back(nombre(jugada.origen) + nombre(jugada.destino));
-        if (jugada.corona) legales.back() += jugada.corona;
+        if (tras(jugada)) legales.push_back(texto(jugada));
     }
     std::ranges::sort(legales);
     return legales;
@@ -287,18 +297,15 @@ std::string Juez::resultado() const {
     return sin_jugadas || sin_material ? "DRAWN" : "-";
 }
 
-void Juez::jugar(std::string_view texto) {
+void Juez::jugar(std::string_view buscada) {
     for (const Jugada& jugada : pseudolegales()) {
-        std::string nombre_jugada = nombre(jugada.origen) + nombre(jugada.destino);
-        if (jugada.corona) nombre_jugada += jugada.corona;
-        if (nombre_jugada != texto) continue;
-        Juez despues = *this;
-        despues.hacer(jugada);
-        if (despues.jaques(juegan_blancas_) > 0) break;
-        *this = despues;
+        if (texto(jugada) != buscada) continue;
+        const std::optional<Juez> despues = tras(jugada);
+        if (!despues) break;
+        *this = *despues;
         return;
     }
-    throw std::invalid_argument("the judge finds no legal " + std::string(texto));
+    throw std::invalid_argument("the judge finds no legal " + std::string(buscada));
 }
 
 std::string Juez::colocacion() const {
@@ -322,7 +329,8 @@ std::string Juez::colocacion() const {
 
 std::string Juez::fen() const {
     return colocacion() + (juegan_blancas_ ? " w " : " b ") +
-           (enroques_.empty() ? "-" : enroques_) + ' ' + (al_paso_ < 0 ? "-" : nombre(al_paso_));
+           (enroques_.empty() ? "-" : enroques_) + ' ' +
+           (al_paso_ < 0 ? "-" : nombre_de_escaque(al_paso_));
 }
 
 }  // namespace nocteval

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace nocteval {
+
+/// The FEN letter of a kind, given in lower case, for that side.
+char de_bando(char figura, bool blancas);
+/// The name of a square, 0 (a1) to 63 (h8): "e4".
+std::string nombre_de_escaque(int escaque);
 
 /// A judge of the rules of chess that shares nothing with the board: it makes every move that a
 /// piece's path allows and keeps those after which the mover's king is not attacked. It knows the
@@ -48,6 +54,10 @@ private:
         char corona = 0;  ///< The kind chosen, in lower case.
     };
 
+    /// As `jugadas_legales` names it.
+    static std::string texto(const Jugada& jugada);
+    /// The position after the move, unless it leaves the mover's king attacked.
+    std::optional<Juez> tras(const Jugada& jugada) const;
     std::string atacantes(int escaque, bool blancas) const;
     std::vector<Jugada> pseudolegales() const;
     void anadir_peon(std::vector<Jugada>& jugadas, int origen, int destino) const;

@@ -32,10 +32,6 @@ private:
     std::mt19937 motor_;
 };
 
-char de_bando(char figura, bool blancas) {
-    return blancas ? static_cast<char>(figura - 'a' + 'A') : figura;
-}
-
 /// Legal positions with few men, where one piece often decides: the side to move is often in check,
 /// its king on an edge, its pieces on the lines of its king and pinned there; and some have en
 /// passant, castling rights or a promotion with extras made already.
@@ -87,7 +83,7 @@ private:
 
         const std::string resto = std::string(blancas_ ? " w " : " b ") +
                                   (derechos_.empty() ? "-" : derechos_) + ' ' +
-                                  (al_paso_ < 0 ? "-" : nombre(al_paso_));
+                                  (al_paso_ < 0 ? "-" : nombre_de_escaque(al_paso_));
         if (!legal(resto)) return std::nullopt;
         if (forma < 3 || azar_.una_de(2)) quitar_huidas(resto);
 
@@ -203,7 +199,7 @@ private:
         for (int vuelta = azar_.entre(1, 6); vuelta > 0; --vuelta) {
             std::vector<std::string> huidas;
             for (const std::string& jugada : Juez(colocacion() + resto).jugadas_legales()) {
-                if (jugada.starts_with(nombre(propio_))) huidas.push_back(jugada);
+                if (jugada.starts_with(nombre_de_escaque(propio_))) huidas.push_back(jugada);
             }
             if (huidas.empty()) return;
             const std::string& huida = huidas[azar_.entre(0, static_cast<int>(huidas.size()) - 1)];
@@ -320,10 +316,6 @@ private:
             if (fila > 0) texto += '/';
         }
         return texto;
-    }
-
-    static std::string nombre(int escaque) {
-        return {static_cast<char>('a' + escaque % 8), static_cast<char>('1' + escaque / 8)};
     }
 
     Azar& azar_;
