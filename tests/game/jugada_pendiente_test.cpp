@@ -23,17 +23,6 @@ auto estado(Banco& banco) {
                       jugada.indicador_complemento_blancas, jugada.indicador_complemento_negras);
 }
 
-/// The pictures that the board shows, without the texts, since the clocks' seconds run on.
-std::vector<runtime::ImageCommand> imagenes(Banco& banco) {
-    const runtime::DrawList lista = banco.dibujo();
-    std::vector<runtime::ImageCommand> imagenes;
-    for (const runtime::DrawCommand& orden : lista.commands()) {
-        if (const auto* imagen = std::get_if<runtime::ImageCommand>(&orden))
-            imagenes.push_back(*imagen);
-    }
-    return imagenes;
-}
-
 TEST(TakeBack, RestoresEverythingThatThePendingMoveChanged) {
     struct Caso {
         std::string_view fen;
@@ -55,7 +44,8 @@ TEST(TakeBack, RestoresEverythingThatThePendingMoveChanged) {
         banco.jugar(antes);
         const Bando bando = banco.turno() == 1 ? blancas : negras;
         const auto inicial = estado(banco);
-        const auto dibujo = imagenes(banco);
+        // The pictures alone, since the clocks' seconds run on.
+        const auto dibujo = banco.dibujados<runtime::ImageCommand>();
         for (const std::string& jugada : palabras(jugadas)) {
             ASSERT_EQ(banco.arrastrar(jugada), MensajeError::ninguno) << jugada;
             banco.tocar(boton_de_retroceso[rival(bando)]);
@@ -63,7 +53,7 @@ TEST(TakeBack, RestoresEverythingThatThePendingMoveChanged) {
             banco.tocar(boton_de_retroceso[bando]);
             banco.tocar(boton_de_retroceso[bando]);
             ASSERT_EQ(estado(banco), inicial) << jugada;
-            EXPECT_EQ(imagenes(banco), dibujo) << jugada;
+            EXPECT_EQ(banco.dibujados<runtime::ImageCommand>(), dibujo) << jugada;
         }
     }
 }

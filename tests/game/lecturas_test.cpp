@@ -24,12 +24,8 @@ constexpr runtime::Color blanco{255, 255, 255};
 
 /// The texts drawn at that point.
 std::vector<TextCommand> textos_en(Banco& banco, Punto donde) {
-    std::vector<TextCommand> textos;
-    const runtime::DrawList lista = banco.dibujo();
-    for (const runtime::DrawCommand& orden : lista.commands()) {
-        const auto* texto = std::get_if<TextCommand>(&orden);
-        if (texto && texto->at == donde) textos.push_back(*texto);
-    }
+    std::vector<TextCommand> textos = banco.dibujados<TextCommand>();
+    std::erase_if(textos, [&](const TextCommand& texto) { return texto.at != donde; });
     return textos;
 }
 
@@ -294,16 +290,14 @@ std::map<std::pair<int, int>, std::pair<std::string_view, runtime::Size>> piezas
         "dama_blanca_cl",       "rey_blanco_cl",      "peon_negro_cl_inv", "torre_negra_cl_inv",
         "caballo_negro_cl_inv", "alfil_negro_cl_inv", "dama_negra_cl_inv", "rey_negro_cl_inv"};
     std::map<std::pair<int, int>, std::pair<std::string_view, runtime::Size>> dibujadas;
-    const runtime::DrawList lista = banco.dibujo();
-    for (const runtime::DrawCommand& orden : lista.commands()) {
-        const auto* imagen = std::get_if<ImageCommand>(&orden);
-        if (!imagen || !de_piezas.contains(imagen->image->name)) continue;
+    for (const ImageCommand& imagen : banco.dibujados<ImageCommand>()) {
+        if (!de_piezas.contains(imagen.image->name)) continue;
         // Black's images are drawn upside down already: turned again, they would face White.
-        EXPECT_EQ(imagen->rotation, Rotation::none) << imagen->image->name;
-        EXPECT_EQ(imagen->frame, 0);
-        const Punto centro = imagen->box.centre();
-        dibujadas[{centro.x, centro.y}] = {imagen->image->name,
-                                           {imagen->box.width, imagen->box.height}};
+        EXPECT_EQ(imagen.rotation, Rotation::none) << imagen.image->name;
+        EXPECT_EQ(imagen.frame, 0);
+        const Punto centro = imagen.box.centre();
+        dibujadas[{centro.x, centro.y}] = {imagen.image->name,
+                                           {imagen.box.width, imagen.box.height}};
     }
     return dibujadas;
 }
@@ -365,12 +359,10 @@ TEST(Pieces, LieInTheirSidesTrayAtTwoFifthsOfTheirSize) {
 
 TEST(BoardScreen, TurnsBlacksLabelsClockButtonAndTakeBackToFaceBlack) {
     Banco banco(posicion_de_salida);
-    const runtime::DrawList lista = banco.dibujo();
     std::set<std::tuple<std::string, int, int, Rotation>> etiquetas;
-    for (const runtime::DrawCommand& orden : lista.commands()) {
-        const auto* texto = std::get_if<TextCommand>(&orden);
-        if (texto && texto->font == fuente::etiquetas)
-            etiquetas.emplace(texto->text, texto->at.x, texto->at.y, texto->rotation);
+    for (const TextCommand& texto : banco.dibujados<TextCommand>()) {
+        if (texto.font == fuente::etiquetas)
+            etiquetas.emplace(texto.text, texto.at.x, texto.at.y, texto.rotation);
     }
     // Each player has the labels along their own edge and on their own left, in the middle of the
     // squares' bands.
@@ -391,10 +383,11 @@ TEST(BoardScreen, TurnsBlacksLabelsClockButtonAndTakeBackToFaceBlack) {
                                                              {"retroceder_blancas", Rotation::none},
                                                              {"reloj_negras", Rotation::half},
                                                              {"retroceder_negras", Rotation::half}};
+    const std::vector<ImageCommand> imagenes = banco.dibujados<ImageCommand>();
     for (const auto& [nombre, giro] : botones) {
         const runtime::Sprite& boton = banco.sprite(nombre);
         const ImageCommand esperada{boton.image, 0, boton.bounds(), giro};
-        EXPECT_THAT(lista.commands(), testing::Contains(runtime::DrawCommand(esperada))) << nombre;
+        EXPECT_THAT(imagenes, testing::Contains(esperada)) << nombre;
     }
 }
 

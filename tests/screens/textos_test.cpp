@@ -18,15 +18,6 @@ constexpr runtime::Color negro{0, 0, 0};
 constexpr runtime::Color rojo{255, 0, 0};
 constexpr runtime::Color rojo_oscuro{128, 0, 0};
 
-std::vector<TextCommand> textos_de(Banco& banco) {
-    std::vector<TextCommand> textos;
-    const runtime::DrawList lista = banco.dibujo();
-    for (const runtime::DrawCommand& orden : lista.commands()) {
-        if (const auto* texto = std::get_if<TextCommand>(&orden)) textos.push_back(*texto);
-    }
-    return textos;
-}
-
 TEST(Menu, CaptionsEachGroupAndEachButtonBesideItsMarker) {
     Banco banco;
     std::vector<TextCommand> esperados{
@@ -63,15 +54,11 @@ TEST(Menu, CaptionsEachGroupAndEachButtonBesideItsMarker) {
         // A touch on the caption is one on its button.
         EXPECT_TRUE(banco.objeto(nombre).contains(punto + Punto{40, 10})) << nombre;
     }
-    const std::vector<TextCommand> textos = textos_de(banco);
+    const std::vector<TextCommand> textos = banco.dibujados<TextCommand>();
     EXPECT_THAT(textos, IsSupersetOf(esperados));
     // And there is no marker beside them, such as one of a button too many.
-    const runtime::DrawList lista = banco.dibujo();
-    EXPECT_EQ(std::ranges::count_if(lista.commands(),
-                                    [](const runtime::DrawCommand& orden) {
-                                        const auto* dibujo = std::get_if<ImageCommand>(&orden);
-                                        return dibujo && dibujo->image == &imagen::marcador_piezas;
-                                    }),
+    EXPECT_EQ(std::ranges::count(banco.dibujados<ImageCommand>(), &imagen::marcador_piezas,
+                                 &ImageCommand::image),
               std::ssize(botones));
 
     const auto explicacion = std::ranges::find(textos, Punto{32, 532},
@@ -212,7 +199,7 @@ TEST(Menu, DescribesEveryChoiceAndShowsItsStartingTime) {
         const bool sin_tiempo = std::ranges::any_of(
             lineas, [aviso](const auto& linea) { return linea.second == aviso; });
         std::vector<TextCommand> en_el_recuadro;
-        for (const TextCommand& texto : textos_de(banco)) {
+        for (const TextCommand& texto : banco.dibujados<TextCommand>()) {
             if (texto.at.x == 740) en_el_recuadro.push_back(texto);
         }
         EXPECT_THAT(en_el_recuadro, testing::UnorderedElementsAreArray(esperados));

@@ -96,26 +96,21 @@ runtime::DrawList Banco::dibujo() {
 }
 
 fakes::Lines Banco::textos() {
-    const runtime::DrawList lista = dibujo();
     fakes::Lines textos;
-    for (const runtime::DrawCommand& orden : lista.commands()) {
-        if (const auto* texto = std::get_if<runtime::TextCommand>(&orden))
-            textos.push_back(texto->text);
-    }
+    for (const runtime::TextCommand& texto : dibujados<runtime::TextCommand>())
+        textos.push_back(texto.text);
     return textos;
 }
 
 std::string Banco::lectura(runtime::Rect zona, runtime::Rotation giro) {
-    const runtime::DrawList lista = dibujo();
-    std::vector<const runtime::TextCommand*> trozos;
-    for (const runtime::DrawCommand& orden : lista.commands()) {
-        const auto* texto = std::get_if<runtime::TextCommand>(&orden);
-        if (texto && texto->rotation == giro && zona.contains(texto->at)) trozos.push_back(texto);
-    }
+    std::vector<runtime::TextCommand> trozos = dibujados<runtime::TextCommand>();
+    std::erase_if(trozos, [&](const runtime::TextCommand& texto) {
+        return texto.rotation != giro || !zona.contains(texto.at);
+    });
     const int sentido = giro == runtime::Rotation::half ? -1 : 1;
-    std::ranges::sort(trozos, {}, [sentido](const auto* trozo) { return sentido * trozo->at.x; });
+    std::ranges::sort(trozos, {}, [sentido](const auto& trozo) { return sentido * trozo.at.x; });
     std::string leido;
-    for (const runtime::TextCommand* trozo : trozos) leido += trozo->text;
+    for (const runtime::TextCommand& trozo : trozos) leido += trozo.text;
     return leido;
 }
 

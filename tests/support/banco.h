@@ -64,6 +64,17 @@ public:
     runtime::Object& objeto(std::string_view nombre);
     const runtime::Sprite& sprite(std::string_view nombre);
     runtime::DrawList dibujo();
+    /// The draw commands of that kind, such as `runtime::TextCommand`, in the order drawn.
+    template <class Orden>
+    std::vector<Orden> dibujados() {
+        const runtime::DrawList lista = dibujo();
+        std::vector<Orden> ordenes;
+        for (const runtime::DrawCommand& orden : lista.commands()) {
+            if (const auto* de_esa_clase = std::get_if<Orden>(&orden))
+                ordenes.push_back(*de_esa_clase);
+        }
+        return ordenes;
+    }
     fakes::Lines textos();
     /// The texts drawn with their anchor in that area and turned that way, joined in the order in
     /// which their reader reads them: from right to left when they are upside down.
