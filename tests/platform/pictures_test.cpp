@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/local_ads.h"
+#include "support/ad_pictures.h"
 #include "support/canvas.h"
 #include "support/scratch_folder.h"
 
@@ -15,14 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using runtime::Rect;
 using runtime::Size;
-
-constexpr Uint32 ad_colour = 0x3060C0;
-
-/// An SVG of one colour all over, whatever its size.
-std::string svg(std::string_view root_attributes) {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + std::string(root_attributes) +
-           ">\n<rect width=\"100%\" height=\"100%\" fill=\"#3060c0\"/>\n</svg>\n";
-}
 
 std::string read(const fs::path& file) {
     std::ostringstream contents;
@@ -53,18 +46,18 @@ std::string no_header_first(std::string picture) {
 }
 
 TEST(Pictures, AreJudgedByTheSizeThatTheyDeclare) {
-    const std::string whole = svg(R"(width="120" height="600")");
+    const std::string whole = ad_svg(R"(width="120" height="600")");
     const std::pair<std::string, std::optional<Size>> pictures[] = {
         {whole, Size{120, 600}},
-        {svg(R"(width='88px' height=" 87.5 " viewBox="0 0 1 1")"), Size{88, 88}},
-        {svg(R"(viewBox="-5,0 1000 2")"), Size{1000, 2}},
-        {svg(R"(width="100" viewBox="0 0 1 6000")"), Size{100, 6000}},
-        {svg(R"(width="16384" height="1")"), Size{16384, 1}},
-        {svg(R"(width="16385" height="1")"), {}},
-        {svg(R"(width="0.5" height="600")"), {}},
-        {svg(R"(width="-120" height="600")"), {}},
-        {svg(R"(width="50%" height="600")"), {}},
-        {svg(R"(stroke-width="120" height="600")"), {}},
+        {ad_svg(R"(width='88px' height=" 87.5 " viewBox="0 0 1 1")"), Size{88, 88}},
+        {ad_svg(R"(viewBox="-5,0 1000 2")"), Size{1000, 2}},
+        {ad_svg(R"(width="100" viewBox="0 0 1 6000")"), Size{100, 6000}},
+        {ad_svg(R"(width="16384" height="1")"), Size{16384, 1}},
+        {ad_svg(R"(width="16385" height="1")"), {}},
+        {ad_svg(R"(width="0.5" height="600")"), {}},
+        {ad_svg(R"(width="-120" height="600")"), {}},
+        {ad_svg(R"(width="50%" height="600")"), {}},
+        {ad_svg(R"(stroke-width="120" height="600")"), {}},
         {"<svg>" + std::string(whole.size(), '0') + "</svg>", {}},
         {whole.substr(0, whole.size() / 2), {}},
         {png({1280, 800}), Size{1280, 800}},
@@ -106,17 +99,17 @@ TEST(LocalAds, ShowEachPictureFillingItsHolderOrReportItAsNotLoaded) {
         bool loads;
     };
     const Ad ads[] = {
-        {"interstitial.svg", svg(R"(width="1280" height="800")"), true},
-        {"interstitial.svg", svg(R"(width="100" height="6000")"), true},
-        {"interstitial.svg", svg(R"(width="1" height="1000")"), true},
-        {"interstitial.svg", svg(R"(width="100" height="600" preserveAspectRatio="xMidYMid")"),
+        {"interstitial.svg", ad_svg(R"(width="1280" height="800")"), true},
+        {"interstitial.svg", ad_svg(R"(width="100" height="6000")"), true},
+        {"interstitial.svg", ad_svg(R"(width="1" height="1000")"), true},
+        {"interstitial.svg", ad_svg(R"(width="100" height="600" preserveAspectRatio="xMidYMid")"),
          true},
-        {"banner.svg", svg(R"(width="2000" height="1")"), true},
-        {"banner.svg", svg(R"(width="12" height="60" id="after the size")"), true},
+        {"banner.svg", ad_svg(R"(width="2000" height="1")"), true},
+        {"banner.svg", ad_svg(R"(width="12" height="60" id="after the size")"), true},
         {"banner.png", png({1280, 800}), true},
         {"interstitial.png", png({1281, 800}), false},
         {"banner.png", damaged_in_the_middle(png({120, 600})), false},
-        {"interstitial.svg", svg(R"(width="100%" height="100%")"), false},
+        {"interstitial.svg", ad_svg(R"(width="100%" height="100%")"), false},
     };
     // A tenth of the size, so that a picture rasterised at its own shape rather than its holder's
     // fails at once instead of filling the memory.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "support/ad_pictures.h"
 #include "support/banco.h"
 #include "support/canvas.h"
 #include "support/damage.h"
@@ -173,20 +174,12 @@ TEST_F(RealWindow, AsksForAMinimumSizeAndOutlivesAnySizeThatItIsGiven) {
     EXPECT_TRUE(shows(description_box));
 }
 
-constexpr unsigned long ad_colour = 0x3060C0;
-
-std::string ad_of_size(int width, int height) {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
-           "\" height=\"" + std::to_string(height) +
-           "\"><rect width=\"100%\" height=\"100%\" fill=\"#3060c0\"/></svg>";
-}
-
 /// Ads whose shapes are far from their holders'.
 class RealWindowWithOddAds : public RealWindow {
 protected:
     RealWindowWithOddAds()
-        : RealWindow(
-              {{"interstitial.svg", ad_of_size(100, 6000)}, {"banner.svg", ad_of_size(1000, 2)}}) {}
+        : RealWindow({{"interstitial.svg", ad_svg(R"(width="100" height="6000")")},
+                      {"banner.svg", ad_svg(R"(width="1000" height="2")")}}) {}
 };
 
 TEST_F(RealWindowWithOddAds, ShowsThemInTheirHoldersAndPlaysOn) {
